@@ -6,7 +6,6 @@
 #include <google/protobuf/descriptor.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -72,8 +71,7 @@ TEST(SchemaDescriptor, TableNamesEverySchemaFileOnce)
     const auto table = ReadSchemaTable();
     EXPECT_EQ(table.size(), SCHEMA_FILE_COUNT);
     std::set<std::string> files;
-    const char* root = std::getenv("BRV_TEST_SOURCE_DIR");
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(root ? root : ".") + "/schema")) {
+    for (const auto& entry : std::filesystem::directory_iterator(schematest::SourceDirectory() + "/schema")) {
         if (entry.path().extension() == ".proto") {
             files.insert(entry.path().filename().string());
         }

@@ -8,11 +8,16 @@
 
 namespace schematest {
 
+std::string SourceDirectory()
+{
+    const char* root = std::getenv("BRV_TEST_SOURCE_DIR");
+    return root && *root ? root : BRV_SCHEMA_TEST_SOURCE_DIR;
+}
+
 std::map<std::string, TableMessage> ReadSchemaTable()
 {
     std::map<std::string, TableMessage> messages;
-    const char* root = std::getenv("BRV_TEST_SOURCE_DIR");
-    const std::string path = std::string(root ? root : ".") + "/schema/messages.table";
+    const std::string path = SourceDirectory() + "/schema/messages.table";
     std::ifstream file(path);
     if (!file) {
         ADD_FAILURE() << "cannot read " << path;

@@ -24,6 +24,9 @@ struct TableMessage
     std::vector<TableField> fields;
 };
 
+// The repository root: BRV_TEST_SOURCE_DIR, else the source tree the test was built from.
+std::string SourceDirectory();
+
 // Reads the table from the source tree; fails the calling test (through ADD_FAILURE) on a malformed line.
 std::map<std::string, TableMessage> ReadSchemaTable();
 

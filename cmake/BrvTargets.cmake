@@ -35,8 +35,9 @@ function(brv_add_test target)
     brv_set_warnings(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                   TIMEOUT 300)
+        PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # gtest_discover_tests splits a list of environment values into separate properties, so the repository
+    # root reaches the tests through the test mains instead (BRV_TEST_SOURCE_DIR, see tests/support).
 endfunction()
 
 # brv_add_benchmark(<target> SOURCES ... [LIBS ...])

@@ -11,7 +11,7 @@ namespace schematest {
 std::string SourceDirectory()
 {
     const char* root = std::getenv("BRV_TEST_SOURCE_DIR");
-    return root && *root ? root : BRV_SCHEMA_TEST_SOURCE_DIR;
+    return root ? root : ".";
 }
 
 std::map<std::string, TableMessage> ReadSchemaTable()

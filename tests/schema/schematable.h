@@ -24,7 +24,7 @@ struct TableMessage
     std::vector<TableField> fields;
 };
 
-// The repository root: BRV_TEST_SOURCE_DIR, else the source tree the test was built from.
+// The repository root, which the test mains put into BRV_TEST_SOURCE_DIR.
 std::string SourceDirectory();
 
 // Reads the table from the source tree; fails the calling test (through ADD_FAILURE) on a malformed line.

@@ -1,0 +1,106 @@
+#include "library/core/lib/utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+namespace utils {
+
+namespace {
+
+const char* const SHARED_CONTEXT = "Linguist";
+const char* const DATE_TIME_FORMAT_KEY = "QDateTimeFormat";
+// The English shared date-time format, used when no translation of it is installed (the key would come back).
+const char* const DEFAULT_DATE_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+
+QString DateTimeFormat()
+{
+    const QString format = QCoreApplication::translate(SHARED_CONTEXT, DATE_TIME_FORMAT_KEY);
+    if (format == QLatin1String(DATE_TIME_FORMAT_KEY)) {
+        return QString::fromLatin1(DEFAULT_DATE_TIME_FORMAT);
+    }
+    return format;
+}
+
+} // namespace
+
+QString GetAlphabeticalName(const std::string& first, const std::string& middle, const std::string& last)
+{
+    if (first.empty() || last.empty()) {
+        return QString();
+    }
+    if (middle.empty()) {
+        return QString("%1, %2").arg(QString::fromStdString(last), QString::fromStdString(first));
+    }
+    return QString("%1, %2 %3")
+        .arg(QString::fromStdString(last), QString::fromStdString(first), QString::fromStdString(middle));
+}
+
+QString GetFullName(const std::string& first, const std::string& middle, const std::string& last)
+{
+    if (first.empty() || last.empty()) {
+        return QString();
+    }
+    if (middle.empty()) {
+        return QString("%1 %2").arg(QString::fromStdString(first), QString::fromStdString(last));
+    }
+    return QString("%1 %2 %3")
+        .arg(QString::fromStdString(first), QString::fromStdString(middle), QString::fromStdString(last));
+}
+
+QDateTime GetDateTimeFromStringDateTime(const std::string& text, Qt::TimeSpec spec)
+{
+    if (text.empty()) {
+        return QDateTime();
+    }
+    const QString format = DateTimeFormat();
+    const QString leading = QString::fromStdString(text).left(format.size());
+    const QDateTime read = QDateTime::fromString(leading, format);
+    // Build the result from the fields as read: a wall-clock time that the machine's own zone skips is still a
+    // real time in another spec.
+    if (!read.date().isValid() || !read.time().isValid()) {
+        return QDateTime();
+    }
+    return QDateTime(read.date(), read.time(), spec);
+}
+
+std::pair<QDateTime, QDateTime> DateToDurationUTC(const QDate& date)
+{
+    const QDateTime start = date.startOfDay(Qt::LocalTime).toUTC();
+    const QDateTime end = start.addDays(1).addMSecs(-1);
+    return { start, end };
+}
+
+QString GetStringFromVariant(const QVariant& value)
+{
+    if (value.isValid() && value.canConvert<QString>()) {
+        return value.toString();
+    }
+    return QString();
+}
+
+QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& file)
+{
+    if (resource.isEmpty()) {
+        return QString();
+    }
+    if (!file.open()) {
+        return QString();
+    }
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return QString();
+    }
+    const QString path = QDir::toNativeSeparators(file.fileName());
+    QTextStream in(&source);
+    QTextStream out(&file);
+    while (!in.atEnd()) {
+        out << in.readLine() << "\n";
+    }
+    out.flush();
+    return path;
+}
+
+} // namespace utils

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <string>
+#include <utility>
+
+class QTemporaryFile;
+
+namespace utils {
+
+// "Last, First Middle" (or "Last, First"); a null string when the first or the last name is empty. UTF-8 in.
+QString GetAlphabeticalName(const std::string& first, const std::string& middle, const std::string& last);
+
+// "First Middle Last" (or "First Last"); a null string when the first or the last name is empty. UTF-8 in.
+QString GetFullName(const std::string& first, const std::string& middle, const std::string& last);
+
+// The date and time of a record's timestamp text ("2024-03-05 14:07:09[.ffffff]"), read in the shared date-time
+// format with any fraction dropped, as a wall-clock time of the given spec. Null for an empty text, invalid for
+// a text that does not fit the format.
+QDateTime GetDateTimeFromStringDateTime(const std::string& text, Qt::TimeSpec spec);
+
+// The first and the last millisecond of a calendar day of the machine's local time, in UTC.
+std::pair<QDateTime, QDateTime> DateToDurationUTC(const QDate& date);
+
+// The value as text when it is valid and converts to a string, otherwise a null string.
+QString GetStringFromVariant(const QVariant& value);
+
+// Copies a text resource line by line into the caller's temporary file, for libraries that read files by path,
+// and returns the file's path with native separators; a null string when the resource path is empty or either
+// file cannot be opened. The file stays open and is removed when the caller destroys it.
+QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& file);
+
+} // namespace utils

@@ -1,0 +1,128 @@
+#include "library/core/lib/utils.h"
+
+#include "tests/support/pinnedtimezone.h"
+
+#include <QFile>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+TEST(Utils, WritesNamesInSortingAndReadingOrder)
+{
+    struct Case
+    {
+        const char* first;
+        const char* middle;
+        const char* last;
+        QString alphabetical;
+        QString full;
+    };
+    const Case cases[] = {
+        { "John", "Q", "Public", "Public, John Q", "John Q Public" },
+        { "John", "", "Public", "Public, John", "John Public" },
+        { "John", "Q", "", QString(), QString() },
+        { "", "Q", "Public", QString(), QString() },
+        { "", "", "", QString(), QString() },
+        { "Zoë", "", "Åström", QString::fromUtf8("Åström, Zoë"), QString::fromUtf8("Zoë Åström") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.middle + "|" + c.last);
+        const QString alphabetical = utils::GetAlphabeticalName(c.first, c.middle, c.last);
+        const QString full = utils::GetFullName(c.first, c.middle, c.last);
+        EXPECT_EQ(alphabetical, c.alphabetical);
+        EXPECT_EQ(alphabetical.isNull(), c.alphabetical.isNull());
+        EXPECT_EQ(full, c.full);
+        EXPECT_EQ(full.isNull(), c.full.isNull());
+    }
+}
+
+TEST(Utils, ReadsTheLeadingDateAndTimeOfARecordText)
+{
+    // In New York 02:30 on 2024-03-10 does not exist; as a UTC time it does.
+    testsupport::PinnedTimeZone zone("America/New_York");
+    struct Case
+    {
+        const char* text;
+        Qt::TimeSpec spec;
+        QDateTime expected;
+    };
+    const Case cases[] = {
+        { "2024-03-05 14:07:09.250000", Qt::UTC, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC) },
+        { "2024-03-05 14:07:09", Qt::LocalTime, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime) },
+        { "2024-03-10 02:30:00", Qt::UTC, QDateTime(QDate(2024, 3, 10), QTime(2, 30), Qt::UTC) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QDateTime read = utils::GetDateTimeFromStringDateTime(c.text, c.spec);
+        ASSERT_TRUE(read.isValid());
+        EXPECT_EQ(read.date(), c.expected.date());
+        EXPECT_EQ(read.time(), c.expected.time());
+        EXPECT_EQ(read.timeSpec(), c.spec);
+    }
+
+    EXPECT_TRUE(utils::GetDateTimeFromStringDateTime("", Qt::UTC).isNull());
+    for (const char* text : { "2024-03-05", "word", "2024-02-30 00:00:00", "05.03.2024 14:07:09" }) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(utils::GetDateTimeFromStringDateTime(text, Qt::UTC).isValid());
+    }
+}
+
+TEST(Utils, SpansALocalDayInUtc)
+{
+    testsupport::PinnedTimeZone zone("Asia/Tokyo");
+    const auto [start, end] = utils::DateToDurationUTC(QDate(2024, 3, 5));
+    EXPECT_EQ(start, QDateTime(QDate(2024, 3, 4), QTime(15, 0), Qt::UTC));
+    EXPECT_EQ(end, QDateTime(QDate(2024, 3, 5), QTime(14, 59, 59, 999), Qt::UTC));
+    EXPECT_EQ(start.timeSpec(), Qt::UTC);
+}
+
+TEST(Utils, WritesAVariantAsTextOnlyWhenItConverts)
+{
+    EXPECT_TRUE(utils::GetStringFromVariant(QVariant()).isNull());
+    EXPECT_TRUE(utils::GetStringFromVariant(QVariant(QSize(1, 2))).isNull());
+    EXPECT_EQ(utils::GetStringFromVariant(QVariant(42)), "42");
+    EXPECT_EQ(utils::GetStringFromVariant(QVariant(QString("text"))), "text");
+}
+
+TEST(Utils, CopiesAResourceLineByLineEndingEveryLine)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray source;
+        QByteArray copy;
+    };
+    const Case cases[] = {
+        { "line feeds", "first\nsecond\n", "first\nsecond\n" },
+        { "last line without line end", "first\nlast", "first\nlast\n" },
+        { "carriage returns", "first\r\nsecond\r\n", "first\nsecond\n" },
+        { "empty", "", "" },
+    };
+    QTemporaryDir directory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sourcePath = directory.filePath("source.txt");
+        QFile source(sourcePath);
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        source.write(c.source);
+        source.close();
+
+        QTemporaryFile copy;
+        const QString path = utils::CopyResourceToTempororyFile(sourcePath, copy);
+        ASSERT_FALSE(path.isNull());
+        EXPECT_EQ(path, QDir::toNativeSeparators(copy.fileName()));
+        EXPECT_TRUE(copy.isOpen());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.copy);
+    }
+}
+
+TEST(Utils, CopiesNothingFromAMissingResource)
+{
+    QTemporaryFile copy;
+    EXPECT_TRUE(utils::CopyResourceToTempororyFile("", copy).isNull());
+    EXPECT_TRUE(utils::CopyResourceToTempororyFile(":/no/such/resource.txt", copy).isNull());
+}

@@ -1,0 +1,130 @@
+#include "tests/support/modaldialogdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+namespace {
+
+constexpr std::chrono::milliseconds POLL_INTERVAL { 10 };
+
+void CloseDialog(QWidget* widget)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+        dialog->reject();
+    } else {
+        widget->close();
+    }
+}
+
+} // namespace
+
+ModalDialogDriver::ModalDialogDriver(std::chrono::milliseconds timeout)
+    : m_timeout(timeout)
+{
+    connect(&m_timer, &QTimer::timeout, this, &ModalDialogDriver::poll);
+    m_timer.start(POLL_INTERVAL);
+}
+
+ModalDialogDriver::~ModalDialogDriver() = default;
+
+void ModalDialogDriver::expect(Handler handler)
+{
+    m_handlers.push_back(std::move(handler));
+}
+
+void ModalDialogDriver::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+        m_current = nullptr;
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (modal != m_current) {
+        m_current = modal;
+        m_currentSince = now;
+        if (!m_handlers.empty()) {
+            Handler handler = std::move(m_handlers.front());
+            m_handlers.pop_front();
+            ++m_handled;
+            // Run the handler outside this timer's slot, so that a dialog it opens in turn is still served.
+            QTimer::singleShot(0, modal, [handler = std::move(handler), modal]() { handler(modal); });
+            return;
+        }
+    }
+    if (now - m_currentSince > m_timeout) {
+        ADD_FAILURE() << "a modal dialog (" << modal->metaObject()->className() << ", \""
+                      << modal->windowTitle().toStdString() << "\") stayed open with no handler to end it";
+        m_currentSince = now;
+        CloseDialog(modal);
+    }
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::Accept()
+{
+    return [](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << "the modal widget is no dialog";
+        dialog->accept();
+    };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::Reject()
+{
+    return [](QWidget* widget) { CloseDialog(widget); };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::ClickMessageBoxButton(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr) << "the modal widget is no message box";
+        QAbstractButton* target = box->button(button);
+        ASSERT_NE(target, nullptr) << "the message box has no such button";
+        target->click();
+    };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::ClickButtonBoxButton(QDialogButtonBox::StandardButton button)
+{
+    return [button](QWidget* widget) {
+        for (auto* box : widget->findChildren<QDialogButtonBox*>()) {
+            if (QAbstractButton* target = box->button(button)) {
+                target->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the dialog has no such button";
+        CloseDialog(widget);
+    };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::TypeAndAccept(const QString& text)
+{
+    return [text](QWidget* widget) {
+        if (auto* input = qobject_cast<QInputDialog*>(widget)) {
+            input->setTextValue(text);
+            input->accept();
+            return;
+        }
+        auto* edit = widget->findChild<QLineEdit*>();
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (edit == nullptr || dialog == nullptr) {
+            ADD_FAILURE() << "the modal widget has no line edit to type into";
+            CloseDialog(widget);
+            return;
+        }
+        edit->setText(text);
+        dialog->accept();
+    };
+}
+
+} // namespace testsupport

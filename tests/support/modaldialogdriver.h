@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Answers the modal dialogs that the code under test runs with exec(), from a timer that finds
+// QApplication::activeModalWidget(). Each expected dialog gets one handler, in order; the handler may inspect
+// the dialog and must end it (click a button, type and accept, accept or reject). A modal dialog that stays open
+// past the timeout, expected or not, fails the test and is closed, so the test ends instead of hanging.
+//
+//     ModalDialogDriver driver;
+//     driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
+//     window.logOff();                                // runs a question box
+//     EXPECT_TRUE(driver.done());
+class ModalDialogDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(QWidget* dialog)>;
+
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT { 10000 };
+
+    explicit ModalDialogDriver(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
+    ~ModalDialogDriver() override;
+
+    // Queues a handler for the next modal dialog that opens.
+    void expect(Handler handler);
+    // True once every queued handler has run.
+    bool done() const { return m_handlers.empty(); }
+    int handledCount() const { return m_handled; }
+
+    // Ready-made handlers.
+    static Handler Accept();
+    static Handler Reject();
+    static Handler ClickMessageBoxButton(QMessageBox::StandardButton button);
+    static Handler ClickButtonBoxButton(QDialogButtonBox::StandardButton button);
+    // Types into the dialog's QInputDialog text value (or its first line edit) and accepts it.
+    static Handler TypeAndAccept(const QString& text);
+
+private:
+    void poll();
+
+    std::chrono::milliseconds m_timeout;
+    std::deque<Handler> m_handlers;
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    std::chrono::steady_clock::time_point m_currentSince;
+    int m_handled = 0;
+};
+
+} // namespace testsupport

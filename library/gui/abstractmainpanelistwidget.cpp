@@ -1,0 +1,5 @@
+#include "library/gui/abstractmainpanelistwidget.h"
+
+AbstractMainPaneListWidget::AbstractMainPaneListWidget(QWidget* parent)
+    : AbstractPaneListWidget(parent)
+{ }

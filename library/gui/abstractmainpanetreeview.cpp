@@ -1,0 +1,5 @@
+#include "library/gui/abstractmainpanetreeview.h"
+
+AbstractMainPaneTreeView::AbstractMainPaneTreeView(QWidget* parent)
+    : AbstractPaneTreeView(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "library/gui/abstractmainpanetreewidget.h"
+
+AbstractMainPaneTreeWidget::AbstractMainPaneTreeWidget(QWidget* parent)
+    : AbstractPaneTreeWidget(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "library/gui/abstractsidepanelistwidget.h"
+
+AbstractSidePaneListWidget::AbstractSidePaneListWidget(QWidget* parent)
+    : AbstractPaneListWidget(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "library/gui/abstractsidepanetreewidget.h"
+
+AbstractSidePaneTreeWidget::AbstractSidePaneTreeWidget(QWidget* parent)
+    : AbstractPaneTreeWidget(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "library/gui/linguist.h"
+
+Linguist::Linguist() = default;
+
+Linguist::~Linguist() = default;

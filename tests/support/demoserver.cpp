@@ -1,0 +1,133 @@
+// brolvane-demo-server: a stand-in for the server, for running the client by hand. It listens on 127.0.0.1 only,
+// answers each request envelope as the test fake server does, and logs one line per request on standard output.
+// It stops on SIGINT or SIGTERM and when the process that started it ends.
+//
+//     brolvane-demo-server PORT USERS-FILE
+//
+// PORT 0 picks a free port; the first line written names the port in use. USERS-FILE holds the demo users, one
+// a line: user name, a tab, the password; blank lines and lines that begin with # are skipped.
+
+#include "tests/support/fakeserver.h"
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The answer to an opcode the demo server has not been taught: error code 2, no payload.
+constexpr std::int32_t UNHANDLED_MAJOR_ERCODE = 2;
+constexpr std::int32_t UNHANDLED_MINOR_ERCODE = 0;
+constexpr int USAGE_ERROR = 2;
+constexpr long MAX_PORT = 65535;
+
+struct DemoUser
+{
+    std::string name;
+    std::string password;
+};
+
+std::optional<std::vector<DemoUser>> LoadUsers(const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "brolvane-demo-server: cannot read " << path << '\n';
+        return std::nullopt;
+    }
+    std::vector<DemoUser> users;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0) {
+            std::cerr << "brolvane-demo-server: " << path << ':' << number << ": expected a name, a tab, a password\n";
+            return std::nullopt;
+        }
+        users.push_back({ line.substr(0, tab), line.substr(tab + 1) });
+    }
+    return users;
+}
+
+std::optional<std::uint16_t> ParsePort(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const long port = std::stol(text, &used);
+        if (used == text.size() && port >= 0 && port <= MAX_PORT) {
+            return static_cast<std::uint16_t>(port);
+        }
+    } catch (const std::exception&) { }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: brolvane-demo-server PORT USERS-FILE\n";
+        return USAGE_ERROR;
+    }
+    const auto port = ParsePort(argv[1]);
+    if (!port) {
+        std::cerr << "brolvane-demo-server: not a port: " << argv[1] << '\n';
+        return USAGE_ERROR;
+    }
+    const auto users = LoadUsers(argv[2]);
+    if (!users) {
+        return USAGE_ERROR;
+    }
+
+    // Stop with the parent: the kernel sends SIGTERM when it ends, and a parent that ended before this line ran
+    // shows as a changed parent id.
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr); // before the server's thread starts, which inherits it
+    if (::getppid() != parent) {
+        return 0;
+    }
+
+    try {
+        testsupport::FakeServer server(*port);
+        server.setRecording(false);
+        server.setDefaultHandler([](const testsupport::FakeRequest&) {
+            return testsupport::FakeReply { UNHANDLED_MAJOR_ERCODE, UNHANDLED_MINOR_ERCODE, {} };
+        });
+        server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
+            std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
+                + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)
+                + ", " + std::to_string(request.payload.size()) + " bytes: ";
+            if (!request.opened) {
+                line += "did not open, no answer";
+            } else if (reply == nullptr) {
+                line += "no answer";
+            } else {
+                line += "answered (" + std::to_string(reply->majorErcode) + ", " + std::to_string(reply->minorErcode)
+                    + "), " + std::to_string(reply->payload.size()) + " bytes";
+            }
+            std::cout << line << std::endl;
+        });
+        std::cout << "brolvane-demo-server: listening on 127.0.0.1:" << server.port() << " with " << users->size()
+                  << " demo users" << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& error) {
+        std::cerr << "brolvane-demo-server: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

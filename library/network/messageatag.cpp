@@ -1,0 +1,5 @@
+#include "library/network/messageatag.h"
+
+MessageAtag::MessageAtag() = default;
+
+MessageAtag::~MessageAtag() = default;

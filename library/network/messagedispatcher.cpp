@@ -1,0 +1,114 @@
+#include "library/network/messagedispatcher.h"
+
+#include "library/network/message.h"
+#include "library/network/network.h"
+#include "library/security/cryptographer.h"
+
+std::string MessageDispatcher::m_serverName;
+int MessageDispatcher::m_serverPort = 0;
+DbId MessageDispatcher::m_sessionId(DbId::m_NullId);
+std::string MessageDispatcher::m_sessionCreationDate;
+
+namespace {
+
+// The session key as it is at this moment: 16 zero bytes before logon and after log-off.
+const unsigned char* SessionKey()
+{
+    Cryptographer* cryptographer = CryptographerSingleton::instance();
+    return cryptographer != nullptr ? cryptographer->getEkey() : nullptr;
+}
+
+} // namespace
+
+MessageDispatcher::MessageDispatcher(int majorOpcode, int minorOpcode, const std::string& request)
+    : m_majorOpcode(majorOpcode)
+    , m_minorOpcode(minorOpcode)
+    , m_request(request)
+{ }
+
+bool MessageDispatcher::dispatch()
+{
+    Message message(static_cast<unsigned short>(m_serverPort), m_serverName.c_str());
+    message.setMajorOpcode(m_majorOpcode);
+    message.setMinorOpcode(m_minorOpcode);
+    message.setSessionId(m_sessionId);
+    message.setBody(m_request);
+
+    // A key that cannot be had is not the all-zero key: sealing under zero bytes would send the request readable
+    // by anyone. Sealing happens before any connection is made, and a body left unsealed never goes out.
+    const unsigned char* key = SessionKey();
+    if (key == nullptr || message.encrypt(key) < 0 || message.getBodyLength() != 0) {
+        return fail();
+    }
+    return dispatchMessage(message);
+}
+
+bool MessageDispatcher::dispatchMessage(Message& message)
+{
+    if (message.connect() != 0 || message.send() < 0 || message.receive() != 0) {
+        return fail();
+    }
+    // A reply carries its payload only in the sealed code part.
+    if (message.getBodyLength() != 0 || !message.getBody().empty()) {
+        return fail();
+    }
+    const unsigned char* key = SessionKey();
+    if (key == nullptr || message.decrypt(key) < 0) {
+        return fail();
+    }
+    m_majorErcode = message.getMajorErcode();
+    m_minorErcode = message.getMinorErcode();
+    m_sessionId = message.getSessionId();
+    m_reply = message.getBody();
+    return true;
+}
+
+bool MessageDispatcher::fail()
+{
+    m_majorErcode = FAILED_ERCODE;
+    m_minorErcode = FAILED_ERCODE;
+    m_reply.clear();
+    return false;
+}
+
+void MessageDispatcher::setServerName(const std::string& name)
+{
+    m_serverName = name;
+}
+
+std::string MessageDispatcher::getServerName()
+{
+    return m_serverName;
+}
+
+void MessageDispatcher::setServerPort(int port)
+{
+    if (network::IsValidPort(port)) {
+        m_serverPort = port;
+    }
+}
+
+int MessageDispatcher::getServerPort()
+{
+    return m_serverPort;
+}
+
+void MessageDispatcher::setSessionId(int id)
+{
+    m_sessionId = id;
+}
+
+int MessageDispatcher::getSessionId()
+{
+    return m_sessionId;
+}
+
+void MessageDispatcher::setSessionCreationDate(const std::string& date)
+{
+    m_sessionCreationDate = date;
+}
+
+std::string MessageDispatcher::getSessionCreationDate()
+{
+    return m_sessionCreationDate;
+}

@@ -1,0 +1,5 @@
+#include "library/network/messageivec.h"
+
+MessageIvec::MessageIvec() = default;
+
+MessageIvec::~MessageIvec() = default;

@@ -1,0 +1,117 @@
+#include "library/network/messagedispatcher.h"
+
+#include "library/security/cryptographer.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int DEADLINE_MS = 10000;
+
+// A program started for one test; it is stopped, and waited for, when the object goes.
+class ChildProcess
+{
+public:
+    ChildProcess(const QString& program, const QStringList& arguments) { m_process.start(program, arguments); }
+    ~ChildProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(DEADLINE_MS);
+        }
+    }
+    QProcess& process() { return m_process; }
+
+    // The next line of standard output, or "" when none came before the deadline.
+    QString nextLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(DEADLINE_MS)) {
+                return {};
+            }
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST(DemoServer, ListensOnLoopbackAnswersAndLogsOneLinePerRequest)
+{
+    CryptographerSingleton::instance()->clear();
+    ChildProcess server(BRV_DEMO_SERVER, { "0", BRV_DEMO_USERS });
+    const QString banner = server.nextLine();
+    const auto match = QRegularExpression(R"(listening on 127\.0\.0\.1:(\d+) with 2 demo users)").match(banner);
+    ASSERT_TRUE(match.hasMatch()) << banner.toStdString();
+
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(match.captured(1).toInt());
+    MessageDispatcher::setSessionId(-2147483647 - 1);
+    const std::string request = "a request the demo server does not know";
+    MessageDispatcher dispatcher(99, -4, request);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_EQ(dispatcher.getMajorErcode(), 2);
+    EXPECT_EQ(dispatcher.getReply(), "");
+
+    const QString line = server.nextLine();
+    EXPECT_TRUE(line.contains("request (99, -4)")) << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::number(request.size()) + " bytes")) << line.toStdString();
+
+    server.process().terminate();
+    ASSERT_TRUE(server.process().waitForFinished(DEADLINE_MS));
+    EXPECT_EQ(server.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.process().exitCode(), 0);
+}
+
+TEST(DemoServer, RefusesBadArguments)
+{
+    const QStringList cases[]
+        = { {}, { "0" }, { "70000", BRV_DEMO_USERS }, { "port", BRV_DEMO_USERS }, { "0", "/nonexistent/users.txt" } };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        ChildProcess server(BRV_DEMO_SERVER, arguments);
+        ASSERT_TRUE(server.process().waitForFinished(DEADLINE_MS));
+        EXPECT_EQ(server.process().exitCode(), 2);
+    }
+}
+
+TEST(DemoServer, StopsWhenTheProcessThatStartedItEnds)
+{
+    // A shell starts the server in the background, says its process id and ends when its input closes. The
+    // server's banner comes once it watches its parent.
+    ChildProcess shell("/bin/sh", { "-c", R"("$0" 0 "$1" & echo $!; read line)", BRV_DEMO_SERVER, BRV_DEMO_USERS });
+    QString pid;
+    bool listening = false;
+    for (int line = 0; line < 2; ++line) {
+        const QString text = shell.nextLine();
+        if (text.contains("listening on 127.0.0.1:")) {
+            listening = true;
+        } else {
+            pid = text;
+        }
+    }
+    ASSERT_TRUE(listening);
+    ASSERT_FALSE(pid.isEmpty());
+    const auto gone = [&] {
+        QFile status("/proc/" + pid + "/status");
+        // An ended process that nobody has reaped yet counts as gone.
+        return !status.open(QIODevice::ReadOnly) || status.readAll().contains("State:\tZ");
+    };
+    EXPECT_FALSE(gone());
+    shell.process().closeWriteChannel();
+    ASSERT_TRUE(shell.process().waitForFinished(DEADLINE_MS));
+    QDeadlineTimer deadline(DEADLINE_MS);
+    while (!gone() && !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(gone());
+}

@@ -1,0 +1,5 @@
+#include "product/client/component/abstractexecutiveconnector.h"
+
+AbstractExecutiveConnector::AbstractExecutiveConnector(QObject* parent)
+    : Connector(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/component/abstractserviceconnector.h"
+
+AbstractServiceConnector::AbstractServiceConnector(QObject* parent)
+    : Connector(parent)
+{ }

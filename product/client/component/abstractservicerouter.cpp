@@ -1,0 +1,5 @@
+#include "product/client/component/abstractservicerouter.h"
+
+AbstractServiceRouter::AbstractServiceRouter(QObject* parent)
+    : Connector(parent)
+{ }

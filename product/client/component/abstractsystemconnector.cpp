@@ -1,0 +1,5 @@
+#include "product/client/component/abstractsystemconnector.h"
+
+AbstractSystemConnector::AbstractSystemConnector(QObject* parent)
+    : Connector(parent)
+{ }

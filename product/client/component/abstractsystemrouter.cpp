@@ -1,0 +1,5 @@
+#include "product/client/component/abstractsystemrouter.h"
+
+AbstractSystemRouter::AbstractSystemRouter(QObject* parent)
+    : Connector(parent)
+{ }

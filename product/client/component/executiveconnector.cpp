@@ -1,0 +1,5 @@
+#include "product/client/component/executiveconnector.h"
+
+ExecutiveConnector::ExecutiveConnector(QObject* parent)
+    : AbstractExecutiveConnector(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/component/serviceconnector.h"
+
+ServiceConnector::ServiceConnector(QObject* parent)
+    : AbstractServiceConnector(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/component/servicerouter.h"
+
+ServiceRouter::ServiceRouter(QObject* parent)
+    : AbstractServiceRouter(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/component/systemconnector.h"
+
+SystemConnector::SystemConnector(QObject* parent)
+    : AbstractSystemConnector(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/component/systemrouter.h"
+
+SystemRouter::SystemRouter(QObject* parent)
+    : AbstractSystemRouter(parent)
+{ }

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The codes that name requests, replies and events on the component bus, each used as a (major, minor) pair.
+// The codes that travel on the component bus. Each travels as a pair: a major code naming the operation or
+// event, and a minor code (1, or a negative tag chosen by the sender and echoed in the reply).
 namespace common {
 
 using Opcode = std::int32_t;

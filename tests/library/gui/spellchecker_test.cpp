@@ -1,0 +1,54 @@
+#include "library/gui/spellchecker.h"
+
+#include <hunspell/hunspell.hxx>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const DictionaryPath = "/usr/share/hunspell/en_US.dic";
+const char* const AffixPath = "/usr/share/hunspell/en_US.aff";
+
+} // namespace
+
+TEST(DictionaryEntry, EqualityAndHashFollowTheWordAlone)
+{
+    const DictionaryEntry first("brolvane", "one", "two", DictionaryEntry::Private);
+    const DictionaryEntry sameWord("brolvane", "", "other", static_cast<DictionaryEntry::Access>(7));
+    const DictionaryEntry otherCase("Brolvane", "one", "two", DictionaryEntry::Private);
+    EXPECT_TRUE(first == sameWord);
+    EXPECT_FALSE(first != sameWord);
+    EXPECT_EQ(qHash(first), qHash(sameWord));
+    EXPECT_FALSE(first == otherCase);
+    EXPECT_TRUE(first != otherCase);
+}
+
+TEST(SpellChecker, KeepsTheFirstEntryOfAWordAndForgetsEverythingOnReset)
+{
+    SpellChecker& checker = SpellChecker::instance();
+    checker.setDictionaryFile(DictionaryPath);
+    checker.setAffixFile(AffixPath);
+    checker.reset();
+    Hunspell* first = checker.getSpellChecker();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->spell(std::string("house")));
+    EXPECT_FALSE(first->spell(std::string("brolvanese")));
+
+    checker.addDictionaryEntry(DictionaryEntry("brolvanese", "first", "", DictionaryEntry::Private));
+    checker.addDictionaryEntry(DictionaryEntry("brolvanese", "second", "", DictionaryEntry::Private));
+    checker.addDictionaryEntry(DictionaryEntry("Brolvanese", "", "", DictionaryEntry::Private));
+    ASSERT_EQ(checker.getDictionaryEntries().size(), 2);
+    for (const DictionaryEntry& entry : checker.getDictionaryEntries()) {
+        if (entry.getWord() == "brolvanese") {
+            EXPECT_EQ(entry.getDescription(), "first");
+        }
+    }
+    first->add(std::string("brolvanese"));
+    EXPECT_TRUE(first->spell(std::string("brolvanese")));
+
+    checker.reset();
+    EXPECT_TRUE(checker.getDictionaryEntries().isEmpty());
+    ASSERT_NE(checker.getSpellChecker(), nullptr);
+    EXPECT_FALSE(checker.getSpellChecker()->spell(std::string("brolvanese")));
+    EXPECT_TRUE(checker.getSpellChecker()->spell(std::string("house")));
+}

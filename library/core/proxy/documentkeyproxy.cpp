@@ -1,0 +1,3 @@
+#include "library/core/proxy/documentkeyproxy.h"
+
+DocumentKeyProxy::~DocumentKeyProxy() = default;

@@ -1,0 +1,3 @@
+#include "library/core/proxy/documentproxy.h"
+
+DocumentProxy::~DocumentProxy() = default;

@@ -1,0 +1,3 @@
+#include "library/core/proxy/folderkeyproxy.h"
+
+FolderKeyProxy::~FolderKeyProxy() = default;

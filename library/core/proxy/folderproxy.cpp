@@ -1,0 +1,3 @@
+#include "library/core/proxy/folderproxy.h"
+
+FolderProxy::~FolderProxy() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "library/core/proxy/proxy.h"
+
+// The base of the folder writer.
+class FolderProxy : public Proxy
+{
+public:
+    // Passed on unchanged to the security descriptor writer (the same values).
+    enum Initialization
+    {
+        InitializeNone = 0,
+        InitializeGranted = 1,
+        InitializeDenied = 2
+    };
+
+    FolderProxy() = default;
+    ~FolderProxy() override;
+};

@@ -1,0 +1,3 @@
+#include "library/core/proxy/groupkeyproxy.h"
+
+GroupKeyProxy::~GroupKeyProxy() = default;

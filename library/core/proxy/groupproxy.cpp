@@ -1,0 +1,3 @@
+#include "library/core/proxy/groupproxy.h"
+
+GroupProxy::~GroupProxy() = default;

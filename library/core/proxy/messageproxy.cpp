@@ -1,0 +1,3 @@
+#include "library/core/proxy/messageproxy.h"
+
+MessageProxy::~MessageProxy() = default;

@@ -106,6 +106,20 @@ struct FakeFault
 // open, or that no handler takes, is recorded and its connection closed without an answer. The envelope code is
 // its own (POSIX sockets and OpenSSL), written from the wire format, so that a fault in the client's envelope is
 // not mirrored here. The server stops when the object is destroyed.
+//
+//     testsupport::FakeServer server;
+//     MessageDispatcher::setServerName("127.0.0.1");
+//     MessageDispatcher::setServerPort(server.port());
+//     server.handle(41, 1, [](const testsupport::FakeRequest& request) {
+//         brv::data::SelectDocumentRequest select;
+//         select.ParseFromString(request.payload);
+//         brv::data::SelectDocumentReply reply; // filled as the test needs
+//         return testsupport::FakeReply{0, 0, reply.SerializeAsString()};
+//     });
+//     ... the code under test dispatches; then server.requests() holds what it sent ...
+//
+// A logon handler captures the server and calls setKey and setSessionId: its own reply still goes out under the
+// key its request came under, with the new session id.
 class FakeServer
 {
 public:

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "product/client/component/abstractservercomponent.h"
+
+// The server component of the client. It answers the server operations that travel on the bus and ignores the
+// client's own requests and the operations that their senders exchange directly. A message update is stamped
+// with the time it is sent.
+class ServerComponent : public AbstractServerComponent
+{
+    Q_OBJECT
+
+public:
+    explicit ServerComponent(QObject* parent);
+
+public slots:
+    void receiveRequest(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string()) override;
+
+public:
+    // Stamps the message's modification date with the current UTC time and exchanges the stamped request; the
+    // reply echoes the stamped bytes. A request that does not parse is not sent and is answered as a failed
+    // exchange.
+    void updateMessageRequestHandler(int majorOpcode, int minorOpcode, const std::string& request);
+};

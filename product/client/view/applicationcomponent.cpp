@@ -1,0 +1,47 @@
+#include "product/client/view/applicationcomponent.h"
+
+#include "product/client/component/buscodes.h"
+#include "product/client/component/clockcomponent.h"
+#include "product/client/view/consolemanager.h"
+
+#include <initializer_list>
+
+ApplicationComponent::ApplicationComponent(QObject* parent)
+    : AbstractApplicationComponent(parent)
+    , m_clockComponent(new ClockComponent(this))
+    , m_consoleManager(new ConsoleManager(this))
+{
+    // Without the clock no manager is wired, and after a manager that cannot be wired the later ones are not
+    // either: the delivery order must never skip a place.
+    if (connectClockComponent()) {
+        for (const AbstractViewManager* manager :
+            std::initializer_list<const AbstractViewManager*> { m_consoleManager }) {
+            if (!connectAbstractViewManager(manager)) {
+                break;
+            }
+        }
+    }
+    emit deliverEvent(common::evcode::APPLICATION_STARTED, common::evcode::DEFAULT_MINOR, std::string());
+    emit deliverRequest(common::opcode::START_CLOCK, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+ApplicationComponent::~ApplicationComponent()
+{
+    emit deliverRequest(common::opcode::STOP_CLOCK, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+bool ApplicationComponent::connectClockComponent()
+{
+    return made(connect(m_clockComponent,
+               SIGNAL(deliverEvent(common::Evcode const, common::Evcode const, std::string const&)), m_systemConnector,
+               SLOT(receiveEvent(common::Evcode const, common::Evcode const, std::string const&))))
+        && made(connect(m_clockComponent,
+            SIGNAL(deliverReply(common::Opcode const, common::Opcode const, std::string const&, common::Ercode const,
+                common::Ercode const, std::string const&)),
+            m_systemConnector,
+            SLOT(receiveReply(common::Opcode const, common::Opcode const, std::string const&, common::Ercode const,
+                common::Ercode const, std::string const&))))
+        && made(connect(m_systemConnector,
+            SIGNAL(deliverRequest(common::Opcode const, common::Opcode const, std::string const&)), m_clockComponent,
+            SLOT(receiveRequest(common::Opcode const, common::Opcode const, std::string const&))));
+}

@@ -1,0 +1,5 @@
+#include "product/client/view/consoleview.h"
+
+ConsoleView::ConsoleView(QWidget* parent)
+    : AbstractViewWindow(parent)
+{ }

@@ -4,7 +4,6 @@
 #include "library/gui/textdialog.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QKeySequence>
@@ -87,7 +86,7 @@ void AbstractViewWindow::helpAbout()
     }
     const QString text = QString::fromUtf8(license.readAll());
     TextDialog dialog(this, Linguist::tr("AboutBrolvane"),
-        Linguist::tr("BrolvaneCopyrightNotice").arg(QCoreApplication::applicationVersion()), text);
+        Linguist::tr("BrolvaneCopyrightNotice").arg(QStringLiteral(BRV_VERSION)), text);
     dialog.exec();
 }
 

@@ -1,15 +1,21 @@
 #include "library/gui/abstractviewwindow.h"
 
 #include "tests/support/busrecorder.h"
+#include "tests/support/modaldialogdriver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -251,6 +257,57 @@ TEST(AbstractViewWindow, AClosedWindowDeletesItselfAndItsMode)
 
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(mode.isNull());
+}
+
+TEST(AbstractViewWindow, AboutBoxShowsTheNameVersionAndLicenceText)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(":build/client_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    RecordingView window(nullptr);
+    testsupport::ModalDialogDriver driver;
+    QString title;
+    QString label;
+    QString text;
+    bool readOnly = false;
+    QSize minimumSize;
+    driver.expect([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        label = dialog->findChild<QLabel*>()->text();
+        text = dialog->findChild<QTextEdit*>()->toPlainText();
+        readOnly = dialog->findChild<QTextEdit*>()->isReadOnly();
+        minimumSize = dialog->minimumSize();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    window.helpAbout();
+
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(title, "About Brolvane...");
+    EXPECT_TRUE(label.contains("Brolvane Client")) << label.toStdString();
+    EXPECT_TRUE(label.contains(BRV_VERSION)) << label.toStdString();
+    EXPECT_TRUE(text.startsWith("Brolvane Client")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains("Adwaita"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(minimumSize, QSize(640, 480));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(AbstractViewWindow, ShowsTheMenuTitlesFromTheSharedTexts)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(":build/client_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    RecordingView window(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList titles;
+    for (QAction* entry : window.menuBar()->actions()) {
+        titles << entry->text();
+    }
+    EXPECT_EQ(titles, QStringList({ "File", "Edit", "View", "Tools", "Help" }));
+    EXPECT_EQ(window.m_standardToolBar->windowTitle(), "Standard");
 }
 
 } // namespace

@@ -14,8 +14,8 @@ class QWidget;
 class Settings : public QSettings
 {
 public:
-    // Which name a window's geometry is kept under.
-    enum GroupName
+    // Which name a window's geometry is kept under; any other value keeps nothing.
+    enum GroupName : int
     {
         ClassName = 0, // the class name of the widget's meta-object
         ObjectName = 1, // the widget's object name

@@ -10,8 +10,8 @@
 class TimeZone
 {
 public:
-    // A region chosen by role.
-    enum Region
+    // A region chosen by role (any int is a valid value).
+    enum Region : int
     {
         Universal = 0, // Atlantic/Reykjavik: UTC all year, no daylight-saving time
         Default = 1, // the default region of the TimeZoneDatabase; any other value acts as this one

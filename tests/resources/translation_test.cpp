@@ -20,8 +20,10 @@ struct SourceMessage
 {
     QString context;
     QString source;
+    QString comment;
     QString translation;
     bool unfinished;
+    bool numerus;
 };
 
 // Reads every message of the committed translation source.
@@ -48,12 +50,14 @@ std::vector<SourceMessage> ReadTranslationSource()
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            message = SourceMessage { context, {}, {}, false };
+            message = SourceMessage { context, {}, {}, {}, false, xml.attributes().value("numerus") == u"yes" };
         } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
+        } else if (xml.name() == u"comment") {
+            message.comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.unfinished = xml.attributes().value("type") == u"unfinished";
-            message.translation = xml.readElementText();
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -161,9 +165,13 @@ TEST_F(SharedTexts, EveryMessageOfTheSourceComesBackFromTheCompiledFile)
     ASSERT_FALSE(messages.empty());
     QSet<QString> seen;
     for (const SourceMessage& message : messages) {
-        SCOPED_TRACE((message.context + "/" + message.source).toStdString());
-        EXPECT_FALSE(seen.contains(message.context + '\n' + message.source)) << "listed twice";
-        seen.insert(message.context + '\n' + message.source);
+        SCOPED_TRACE((message.context + "/" + message.source + "/" + message.comment).toStdString());
+        const QString id = message.context + '\n' + message.source + '\n' + message.comment;
+        EXPECT_FALSE(seen.contains(id)) << "listed twice";
+        seen.insert(id);
+        if (message.numerus) {
+            continue; // plural forms depend on a count; their own tests check them
+        }
         const QString expected
             = message.unfinished || message.translation.isEmpty() ? message.source : message.translation;
         EXPECT_EQ(QCoreApplication::translate(message.context.toUtf8().constData(), message.source.toUtf8().constData())

@@ -33,7 +33,12 @@ ModalDialogDriver::ModalDialogDriver(std::chrono::milliseconds timeout)
     m_timer.start(POLL_INTERVAL);
 }
 
-ModalDialogDriver::~ModalDialogDriver() = default;
+ModalDialogDriver::~ModalDialogDriver()
+{
+    if (!m_handlers.empty()) {
+        ADD_FAILURE() << m_handlers.size() << " expected modal dialog(s) never opened";
+    }
+}
 
 void ModalDialogDriver::expect(Handler handler)
 {

@@ -17,7 +17,8 @@ namespace testsupport {
 // Answers the modal dialogs that the code under test runs with exec(), from a timer that finds
 // QApplication::activeModalWidget(). Each expected dialog gets one handler, in order; the handler may inspect
 // the dialog and must end it (click a button, type and accept, accept or reject). A modal dialog that stays open
-// past the timeout, expected or not, fails the test and is closed, so the test ends instead of hanging.
+// past the timeout, expected or not, fails the test and is closed, so the test ends instead of hanging; a
+// handler still queued when the driver goes fails the test as well.
 //
 //     ModalDialogDriver driver;
 //     driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));

@@ -61,4 +61,14 @@ TEST(ModalDialogDriver, FailsAndClosesADialogThatNobodyAnswers)
         "stayed open");
 }
 
+TEST(ModalDialogDriver, FailsWhenAnExpectedDialogNeverOpens)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalDialogDriver driver;
+            driver.expect(ModalDialogDriver::Accept());
+        },
+        "never opened");
+}
+
 } // namespace

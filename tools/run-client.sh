@@ -8,6 +8,8 @@ bash tools/install-dependencies.sh
 BUILD_DIR=${BUILD_DIR:-build}
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then
+    # Paths relative to the checkout let builds of other checkouts on this machine share the cache.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${LAUNCHER[@]}"

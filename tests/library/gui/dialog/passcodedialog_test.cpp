@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,25 @@ TEST(PasscodeDialog, MasksTheDisplayAndTakesNoTypedText)
     EXPECT_EQ(display->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(Keys(&dialog).size(), 12U);
     EXPECT_TRUE(dialog.getPasscode().isEmpty());
+}
+
+TEST(PasscodeDialog, LabelsItsKeysLikeATelephoneKeypad)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(":build/client_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    {
+        PasscodeDialog dialog(nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Set Passcode");
+        QStringList labels;
+        for (QPushButton* key : Keys(&dialog)) {
+            labels << key->text();
+        }
+        EXPECT_EQ(labels,
+            QStringList({ "1", "2  ABC", "3  DEF", "4  GHI", "5  JKL", "6  MNO", "7 PQRS", "8  TUV", "9 WXYZ", "Enter ",
+                "0     ", "Delete" }));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 } // namespace

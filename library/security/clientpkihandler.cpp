@@ -55,3 +55,30 @@ int ClientPkiHandler::perpetualKeysMode()
     m_publicKey.reset(publicKey);
     return authcode;
 }
+
+int ClientPkiHandler::encryptValue(const std::string& text, Buffer& out, unsigned long& outLength)
+{
+    out.reset();
+    outLength = 0;
+    return encryptDataWithPublicKey(text.c_str(), out, outLength, m_publicKey.get());
+}
+
+int ClientPkiHandler::decryptPair(const std::string& bytes, std::int32_t length, Buffer& out, unsigned long& outLength)
+{
+    out.reset();
+    outLength = 0;
+    // A missing pair reads as no bytes and length 0: nothing to decrypt, which is a failed decryption.
+    if (length <= 0 || static_cast<std::size_t>(length) > bytes.size()) {
+        return AUTH_CODE_DECRYPTION_FAILED;
+    }
+    return decryptEncryptedDataWithPrivateKey(
+        bytes.data(), static_cast<unsigned long>(length), out, outLength, m_privateKey.get());
+}
+
+std::string ClientPkiHandler::Text(const Buffer& buffer, unsigned long length)
+{
+    if (!buffer || length == 0) {
+        return std::string();
+    }
+    return std::string(reinterpret_cast<const char*>(buffer.get()), length);
+}

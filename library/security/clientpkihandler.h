@@ -2,6 +2,9 @@
 
 #include "library/security/pkihandler.h"
 
+#include <cstdint>
+#include <string>
+
 // The client's key source, decided when the handler is built. Perpetual keys mode: when
 // BROLVANE_CLIENT_PRIVATE_KEY_FILE names a file, the client private key is read from it (with the passphrase in
 // BROLVANE_CLIENT_PRIVATE_KEY_PASSPHRASE, when set) and the server public key from the file named by
@@ -24,4 +27,15 @@ public:
     // Load the keys again into the handler, dropping the ones it holds; each returns the result code.
     int ephemeralKeysMode();
     int perpetualKeysMode();
+
+protected:
+    // Encrypts a value's text (up to its first NUL) with the server public key into its buffer, freeing the
+    // buffer's previous content first.
+    int encryptValue(const std::string& text, Buffer& out, unsigned long& outLength);
+    // Decrypts one encrypted pair of a reply with the client private key into its buffer, freeing the buffer's
+    // previous content first. The length must lie between 1 and the number of bytes held; any other length fails
+    // as a decryption (nothing beyond the bytes is ever read).
+    int decryptPair(const std::string& bytes, std::int32_t length, Buffer& out, unsigned long& outLength);
+    // The text of a buffer's first length bytes; empty when the buffer holds nothing.
+    static std::string Text(const Buffer& buffer, unsigned long length);
 };

@@ -6,6 +6,7 @@
 #include "schema/logontext.h"
 #include "schema/user3.pb.h"
 #include "tests/library/security/securitytestresources.h"
+#include "tests/support/acelogcapture.h"
 #include "tests/support/scopedenvironmentvariable.h"
 #include "tests/support/serverrsakeys.h"
 #include "tests/support/temporarysettings.h"
@@ -137,6 +138,7 @@ protected:
 
 TEST_F(AuthenticateUserClientPkiHandlerTest, LogonRoundTrip)
 {
+    testsupport::AceLogCapture log;
     const boost::posix_time::ptime before = boost::posix_time::second_clock::universal_time();
     AuthenticateUserClientPkiHandler handler;
     const boost::posix_time::ptime after = boost::posix_time::second_clock::universal_time();
@@ -181,6 +183,7 @@ TEST_F(AuthenticateUserClientPkiHandlerTest, LogonRoundTrip)
     const brv::data::SessionKey expected
         = { 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0xff };
     EXPECT_EQ(*key, expected);
+    EXPECT_TRUE(log.entries().empty()) << "a logon logs nothing, least of all its hashes and keys";
 }
 
 TEST_F(AuthenticateUserClientPkiHandlerTest, RefusedRepliesGiveTheirResultCodeWithoutThrowing)

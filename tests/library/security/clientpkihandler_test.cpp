@@ -1,6 +1,7 @@
 #include "library/security/clientpkihandler.h"
 #include "library/security/securitysettings.h"
 #include "tests/library/security/securitytestresources.h"
+#include "tests/support/acelogcapture.h"
 #include "tests/support/scopedenvironmentvariable.h"
 #include "tests/support/serverrsakeys.h"
 #include "tests/support/temporarysettings.h"
@@ -170,6 +171,25 @@ TEST_F(ClientPkiHandlerTest, ReplacingTheKeySettingsReplacesTheKeys)
     const std::optional<std::string> request = damaged.encrypt("name hash");
     ASSERT_TRUE(request);
     EXPECT_EQ(m_shippedServer.decryptFromClient(*request), "name hash");
+}
+
+TEST_F(ClientPkiHandlerTest, AKeyThatDoesNotLoadIsLoggedWithoutKeyMaterial)
+{
+    const std::string wrongPassphrase = "a wrong passphrase 7Q";
+    QSettings settings;
+    settings.setValue(SecuritySettings::CLIENT_PRIVATE_KEY_KEY,
+        QString::fromStdString(ReadFile(DataFile("perpetualclientprivatekey.pem"))));
+    settings.setValue(SecuritySettings::CLIENT_PRIVATE_KEY_PASSPHRASE_KEY, QString::fromStdString(wrongPassphrase));
+    settings.sync();
+    testsupport::AceLogCapture log;
+    ProbeHandler handler;
+    EXPECT_EQ(handler.decrypt(m_shippedServer.encryptForClient("code")), std::nullopt);
+    EXPECT_TRUE(log.contains(LM_ERROR, "AUTH_CODE_SUCCESS == authcode"));
+    EXPECT_TRUE(log.contains(LM_ERROR, "clientpkihandler.cpp"));
+    for (const testsupport::AceLogCapture::Entry& entry : log.entries()) {
+        EXPECT_EQ(entry.text.find(wrongPassphrase), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("PRIVATE KEY"), std::string::npos) << entry.text;
+    }
 }
 
 } // namespace

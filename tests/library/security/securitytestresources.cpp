@@ -1,26 +1,16 @@
 #include "tests/library/security/securitytestresources.h"
 
-#include <QtGlobal>
+#include "resources/clientresources.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-// Outside any namespace: the resource initialiser is a global function.
-static void InitializeClientResources()
-{
-    Q_INIT_RESOURCE(client);
-}
-
 namespace securitytest {
 
 void RegisterClientResources()
 {
-    static const bool registered = [] {
-        InitializeClientResources();
-        return true;
-    }();
-    (void)registered;
+    resources::InitClientResources();
 }
 
 std::string DataFile(const std::string& name)

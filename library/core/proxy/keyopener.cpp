@@ -71,8 +71,9 @@ bool ValidateKeyPassword(const std::string& storedPassword, QWidget* window)
         matches = cryptographer->decodePassword(
             cryptographer->hashPassword(dialog.getPasscode().toUtf8().toStdString()), storedPassword);
     } catch (const std::exception&) {
-        // A stored passcode that is not in its stored form can never match; it must not end the program.
-        qWarning("keyopener::ValidateKeyPassword(): the stored passcode of a key cannot be read");
+        // A stored passcode that is not in its stored form, or a hash that cannot be made, never opens the key
+        // and must not end the program.
+        qWarning("keyopener::ValidateKeyPassword(): the passcode of a key cannot be checked");
     }
     if (!matches) {
         WarnIncorrectPassword(window);

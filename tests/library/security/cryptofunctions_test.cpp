@@ -207,7 +207,7 @@ TEST_F(CryptoFunctions, LengthErrorsCarryTheirTexts)
     }
 }
 
-// The AES-128 test case of the GCM specification with a 96-bit IV and no additional data.
+// The AES-128 test case of the published GCM test vectors with a 96-bit IV and no additional data.
 struct GcmVector
 {
     Bytes key = FromHex("FEFFE9928665731C6D6A8F9467308308");
@@ -277,7 +277,7 @@ TEST_F(CryptoFunctions, GcmOfNothingStillWritesATag)
     Bytes tag(16, 0);
     unsigned char out = 0;
     EXPECT_EQ(AesGcmEncrypt(static_cast<const unsigned char*>(nullptr), &out, 0, key.data(), iv.data(), tag.data()), 0);
-    // The tag of the empty message under the all-zero key and nonce (test case 1 of the GCM specification).
+    // The tag of the empty message under the all-zero key and nonce (test case 1 of the published GCM test vectors).
     EXPECT_EQ(ToHex(tag), "58E2FCCEFA7E3061367F1D57A4E7455A");
     EXPECT_EQ(AesGcmDecrypt(static_cast<const unsigned char*>(nullptr), &out, 0, key.data(), iv.data(), tag.data()), 0);
 }

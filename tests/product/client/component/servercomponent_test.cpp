@@ -290,9 +290,15 @@ TEST_F(ServerComponentTest, AnswersAMessageUpdateThatDoesNotParseWithoutSendingI
 TEST_F(ServerComponentTest, InstallsTheSessionOfASuccessfulLogOnAndSealsTheNextRequestUnderIt)
 {
     const std::string reply = LogonReply(ValidLogonTexts());
-    answerLogon(reply);
+    std::atomic<bool> cursorDuringExchange = true;
+    server.handle(3, 1, [&](const FakeRequest&) {
+        // The log-on runs without a wait cursor; the client blocks meanwhile, so this read does not race.
+        cursorDuringExchange = QGuiApplication::overrideCursor() != nullptr;
+        return FakeReply { 0, 0, reply };
+    });
     component.receiveRequest(3, 1, "logon");
 
+    EXPECT_FALSE(cursorDuringExchange);
     EXPECT_THAT(log, ElementsAre("above reply 3 1 logon 0 0 " + reply));
     EXPECT_EQ(InstalledKey(), SESSION_KEY);
     EXPECT_EQ(MessageDispatcher::getSessionId(), SESSION_ID);

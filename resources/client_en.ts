@@ -873,4 +873,55 @@
         <translation>Set Passcode</translation>
     </message>
 </context>
+<context>
+    <name>CreateGroupDialog</name>
+    <message>
+        <source>CreateGroupDialogWindowTitle</source>
+        <translation>Create Group</translation>
+    </message>
+    <message>
+        <source>GroupDescription</source>
+        <translation>Group description:</translation>
+    </message>
+    <message>
+        <source>GroupName</source>
+        <translation>Group name:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentRevisionDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Document &apos;%1&apos; (revision %2)</translation>
+    </message>
+</context>
+<context>
+    <name>EditGroupDialog</name>
+    <message>
+        <source>EditGroupDialogWindowTitle</source>
+        <translation>Edit Group</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>DefaultTimeZone</source>
+        <translation>Default time zone:</translation>
+    </message>
+    <message>
+        <source>ServerName</source>
+        <translation>Server name:</translation>
+    </message>
+    <message>
+        <source>ServerPort</source>
+        <translation>Server port:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsDialog</name>
+    <message>
+        <source>NetworkSettingsDialogWindowTitle</source>
+        <translation>Network Settings</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "library/gui/log/requestlogevent.h"
+
+// The audit event of a copy (or cut) of a document's text to the clipboard.
+class CopyDocumentToClipboardLogEvent : public RequestLogEvent
+{
+    Q_OBJECT
+
+public:
+    CopyDocumentToClipboardLogEvent(int majorOpcode, int minorOpcode, const std::string& request, QObject* parent);
+
+    bool handleEvent() override;
+    int getCnt() const;
+
+private:
+    static int m_Cnt;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "library/gui/log/replylogevent.h"
+
+// The audit event of the reply to the creation of a document.
+class InsertDocumentLogEvent : public ReplyLogEvent
+{
+    Q_OBJECT
+
+public:
+    InsertDocumentLogEvent(int majorOpcode, int minorOpcode, const std::string& request, int majorErcode,
+        int minorErcode, const std::string& reply, QObject* parent);
+
+    bool handleEvent() override;
+    int getSuccessOutcomeCnt() const;
+    int getFailureOutcomeCnt() const;
+
+private:
+    static int m_SuccessOutcomeCnt;
+    static int m_FailureOutcomeCnt;
+};

@@ -153,8 +153,10 @@ protected:
 TEST_F(AbstractApplicationComponentTest, AWindowsServerRequestIsAnsweredToWindowsThenManagersBeforeManagersSeeIt)
 {
     emit top.deliverRequest(41, -35, "q");
+    // The service router raises the operation's audit event (empty: nobody is logged on) ahead of the reply.
     EXPECT_THAT(bus.log,
-        ElementsAre("clock request 41 -35 q", "server request 41 -35 q", "top-window reply 41 -35 q 0 0 reply",
+        ElementsAre("clock request 41 -35 q", "server request 41 -35 q", "top-window event -32 -37 ",
+            "other-window event -32 -37 ", "top-window reply 41 -35 q 0 0 reply",
             "other-window reply 41 -35 q 0 0 reply", "first-manager reply 41 -35 q 0 0 reply",
             "second-manager reply 41 -35 q 0 0 reply", "first-manager request 41 -35 q",
             "second-manager request 41 -35 q"));

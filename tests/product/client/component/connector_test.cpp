@@ -56,8 +56,9 @@ TEST(Connector, RelaysEveryKindOfTrafficWithEveryArgumentUnchanged)
         { "event", [](Connector& c) { c.receiveEvent(-32, -37, BINARY_PAYLOAD); },
             "above event -32 -37 " + BINARY_PAYLOAD },
         { "event with defaults", [](Connector& c) { c.receiveEvent(-3); }, "above event -3 1 " },
-        { "reply", [](Connector& c) { c.receiveReply(41, -35, BINARY_PAYLOAD, -1, 7, "reply"); },
-            "above reply 41 -35 " + BINARY_PAYLOAD + " -1 7 reply" },
+        // An operation without an audit event, which the service router, too, only relays.
+        { "reply", [](Connector& c) { c.receiveReply(40, -35, BINARY_PAYLOAD, -1, 7, "reply"); },
+            "above reply 40 -35 " + BINARY_PAYLOAD + " -1 7 reply" },
         { "reply with extreme codes", [](Connector& c) { c.receiveReply(2147483647, -2147483647 - 1, "", 5, -9, ""); },
             "above reply 2147483647 -2147483648  5 -9 " },
         { "request", [](Connector& c) { c.receiveRequest(65, -12, BINARY_PAYLOAD); },

@@ -922,6 +922,9 @@
     <message>
         <source>NetworkSettingsDialogWindowTitle</source>
         <translation>Network Settings</translation>
+    </message>
+</context>
+<context>
     <name>AuthenticateUserLogEvent</name>
     <message>
         <source>Name</source>

@@ -586,6 +586,22 @@ TEST_F(ReplyLogEventTest, ListsAnUnsetIdAsZero)
     EXPECT_EQ(parsed.extension.at("cs1"), "5, 0, 7");
 }
 
+TEST_F(ReplyLogEventTest, ListsEveryIdOfALongReplyWithoutALimit)
+{
+    // Far longer than one message of the system log may be; the line returned keeps every id.
+    constexpr int RECORDS = 5000;
+    std::vector<std::optional<int>> ids;
+    std::string expected;
+    for (int id = 1; id <= RECORDS; ++id) {
+        ids.emplace_back(id);
+        expected += (id == 1 ? "" : ", ") + std::to_string(id);
+    }
+    setAudits(Audited(1));
+    const std::string line = RunEvent<SelectDocumentLogEvent>(41, "", 0, 0, SelectDocument(ids)).line;
+    EXPECT_EQ(ParseCef(line).extension.at("cs1"), expected);
+    EXPECT_EQ(m_aceLog.entries().size(), 1u);
+}
+
 TEST_F(ReplyLogEventTest, GatesTheLogOnLineByTheAuditBitsOfTheUserJustRegistered)
 {
     setAudits(16);

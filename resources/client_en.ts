@@ -1381,6 +1381,121 @@
     <message>
         <source>UnknownErMsg</source>
         <translation>unknown error</translation>
+    <name>AbstractTextReader</name>
+    <message>
+        <source>ExportToTextFile</source>
+        <translation>Export to Text File</translation>
+    </message>
+    <message>
+        <source>ExportToPdfFile</source>
+        <translation>Export to PDF File</translation>
+    </message>
+    <message>
+        <source>PrintDialog</source>
+        <translation>Print Dialog</translation>
+    </message>
+    <message>
+        <source>OutputFailed</source>
+        <translation>The output could not be written to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>FindWhat</source>
+        <translation>Find what:</translation>
+    </message>
+    <message>
+        <source>SearchForward</source>
+        <translation>Search forward</translation>
+    </message>
+    <message>
+        <source>SearchBackward</source>
+        <translation>Search backward</translation>
+    </message>
+    <message>
+        <source>CaseSensitive</source>
+        <translation>Case sensitive</translation>
+    </message>
+    <message>
+        <source>CaseInsensitive</source>
+        <translation>Case insensitive</translation>
+    </message>
+    <message>
+        <source>MatchOnlyCompleteWords</source>
+        <translation>Match only complete words</translation>
+    </message>
+</context>
+<context>
+    <name>FindDialog</name>
+    <message>
+        <source>FindDialogWindowTitle</source>
+        <translation>Find Text</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceDialog</name>
+    <message>
+        <source>ReplaceWith</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace...</translation>
+    </message>
+    <message>
+        <source>ReplaceAll</source>
+        <translation>Replace All</translation>
+    </message>
+    <message>
+        <source>ReplaceDialogWindowTitle</source>
+        <translation>Find and Replace Text</translation>
+    </message>
+</context>
+<context>
+    <name>SpellCheckerDialog</name>
+    <message>
+        <source>AddToDictionary</source>
+        <translation>Add to Dictionary</translation>
+    </message>
+    <message>
+        <source>SpellCheckerDialogWindowTitle</source>
+        <translation>Spell Checker</translation>
+    </message>
+    <message>
+        <source>SpellCheckComplete</source>
+        <translation>The spell check is complete.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertTableDialog</name>
+    <message>
+        <source>InsertTableDialogTitle</source>
+        <translation>Insert Table</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>CellPadding</source>
+        <translation>Cell padding:</translation>
+    </message>
+    <message>
+        <source>CellSpacing</source>
+        <translation>Cell spacing:</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>ColumnWidths</source>
+        <translation>Column widths</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,5 @@
+#include "product/client/editor/documenteditor.h"
+
+DocumentEditor::DocumentEditor(AbstractTextEditorView* view)
+    : TextEditor(view)
+{ }

@@ -1,0 +1,5 @@
+#include "product/client/editor/messageeditor.h"
+
+MessageEditor::MessageEditor(AbstractTextEditorView* view)
+    : TextEditor(view)
+{ }

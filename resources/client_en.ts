@@ -1381,6 +1381,9 @@
     <message>
         <source>UnknownErMsg</source>
         <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>AbstractTextReader</name>
     <message>
         <source>ExportToTextFile</source>

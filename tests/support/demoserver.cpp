@@ -6,7 +6,12 @@
 //
 // PORT 0 picks a free port; the first line written names the port in use. USERS-FILE holds the demo users, one
 // a line: user name, a tab, the password; blank lines and lines that begin with # are skipped.
+//
+// It also answers the forgotten user name and password exchanges for any e-mail address. There is no mail here:
+// the authorization code that a real server would mail is written on standard output instead, for the person
+// trying the client to type in.
 
+#include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakeserver.h"
 
 #include <sys/prctl.h>
@@ -102,11 +107,17 @@ int main(int argc, char** argv)
     }
 
     try {
+        // Declared first, so that the server's thread has stopped before the handlers' state goes.
+        testsupport::FakeAccountRecovery recovery;
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
             return testsupport::FakeReply { UNHANDLED_MAJOR_ERCODE, UNHANDLED_MINOR_ERCODE, {} };
         });
+        recovery.setMailer([](const std::string& address, const std::string& authcode) {
+            std::cout << "mail to " << address << ": your authorization code is " << authcode << std::endl;
+        });
+        recovery.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

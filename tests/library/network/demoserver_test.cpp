@@ -1,6 +1,10 @@
 #include "library/network/messagedispatcher.h"
 
 #include "library/security/cryptographer.h"
+#include "library/security/verifyusernameresetclientpkihandler.h"
+#include "resources/clientresources.h"
+#include "schema/verifyusernameresetreply3.pb.h"
+#include "schema/verifyusernameresetrequest3.pb.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,6 +74,35 @@ TEST(DemoServer, ListensOnLoopbackAnswersAndLogsOneLinePerRequest)
     ASSERT_TRUE(server.process().waitForFinished(DEADLINE_MS));
     EXPECT_EQ(server.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server.process().exitCode(), 0);
+}
+
+TEST(DemoServer, WritesTheRecoveryCodeItReturnsProtectedForTheClient)
+{
+    resources::InitClientResources();
+    CryptographerSingleton::instance()->clear();
+    ChildProcess server(BRV_DEMO_SERVER, { "0", BRV_DEMO_USERS });
+    const auto match = QRegularExpression(R"(127\.0\.0\.1:(\d+) )").match(server.nextLine());
+    ASSERT_TRUE(match.hasMatch());
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(match.captured(1).toInt());
+
+    VerifyUserNameResetClientPkiHandler handler;
+    handler.setUserEmailAddress("alice@example.com");
+    brv::data::VerifyUserNameResetRequest request;
+    ASSERT_EQ(handler.encryptRequest(request), 0);
+    const std::string serialized = request.SerializeAsString();
+    MessageDispatcher dispatcher(75, 1, serialized);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_TRUE(dispatcher.noEr());
+    brv::data::VerifyUserNameResetReply reply;
+    ASSERT_TRUE(reply.ParseFromString(dispatcher.getReply()));
+    ASSERT_EQ(handler.decryptReply(reply), 0);
+    const std::string code = handler.getDecryptedUserNameResetAuthcode();
+    EXPECT_EQ(code.size(), 6U);
+
+    // The demo server has no mail: it writes the code for the person at the client.
+    const QString mail = server.nextLine();
+    EXPECT_EQ(mail, QString::fromStdString("mail to alice@example.com: your authorization code is " + code));
 }
 
 TEST(DemoServer, RefusesBadArguments)

@@ -903,6 +903,89 @@
     </message>
 </context>
 <context>
+    <name>LogonDialog</name>
+    <message>
+        <source>ForgotPassword</source>
+        <translation>Forgot user password?</translation>
+    </message>
+    <message>
+        <source>ForgotUserName</source>
+        <translation>Forgot user name?</translation>
+    </message>
+    <message>
+        <source>InvalidPasswordResetAuthorizationCode</source>
+        <translation>Invalid Password Reset Authorization Code</translation>
+    </message>
+    <message>
+        <source>InvalidUserNameResetAuthorizationCode</source>
+        <translation>Invalid User Name Reset Authorization Code</translation>
+    </message>
+    <message>
+        <source>LogonDialogWindowTitle</source>
+        <translation>Log On</translation>
+    </message>
+    <message>
+        <source>PasswordResetAuthorizationCodeDialogLabel</source>
+        <translation>Please enter the Password Reset Authorization Code you received:</translation>
+    </message>
+    <message>
+        <source>PasswordResetAuthorizationCodeDialogTitle</source>
+        <translation>Password Reset Authorization Code</translation>
+    </message>
+    <message>
+        <source>ResetPasswordFailed</source>
+        <translation>Your password was not reset. Please try again.</translation>
+    </message>
+    <message>
+        <source>ResetPasswordQuestionText</source>
+        <translation>Are you sure you want to reset your password?</translation>
+    </message>
+    <message>
+        <source>ResetPasswordQuestionTitle</source>
+        <translation>Reset Password Confirmation</translation>
+    </message>
+    <message>
+        <source>ResetUserNameFailed</source>
+        <translation>Your user name was not reset. Please try again.</translation>
+    </message>
+    <message>
+        <source>ResetUserNameQuestionText</source>
+        <translation>Are you sure you want to reset your user name?</translation>
+    </message>
+    <message>
+        <source>ResetUserNameQuestionTitle</source>
+        <translation>Reset User Name Confirmation</translation>
+    </message>
+    <message>
+        <source>SetUserNameErrUniqueViolation</source>
+        <translation>The user name you entered is not unique; please specify a unique user name.</translation>
+    </message>
+    <message>
+        <source>UserEmailAddressInputDialogLabel</source>
+        <translation>Please enter the email address associated with your Brolvane account:</translation>
+    </message>
+    <message>
+        <source>UserEmailAddressInputDialogTitle</source>
+        <translation>Email Address Input</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>UserNameResetAuthorizationCodeDialogLabel</source>
+        <translation>Please enter the User Name Reset Authorization Code you received:</translation>
+    </message>
+    <message>
+        <source>UserNameResetAuthorizationCodeDialogTitle</source>
+        <translation>User Name Reset Authorization Code</translation>
+    </message>
+    <message>
+        <source>UserPassword</source>
+        <translation>User password:</translation>
+    </message>
+</context>
+<context>
     <name>NetworkDialog</name>
     <message>
         <source>DefaultTimeZone</source>

@@ -1,5 +1,6 @@
 #include "library/gui/dialog/documentrevisiondialog.h"
 #include "library/gui/dialog/editgroupdialog.h"
+#include "library/gui/dialog/logondialog.h"
 #include "library/gui/dialog/networksettingsdialog.h"
 #include "tests/support/temporarysettings.h"
 #include "tests/support/timezonetable.h"
@@ -84,6 +85,7 @@ TEST_F(DialogTexts, NoLabelButtonOrTitleShowsATranslationKey)
     ASSERT_FALSE(keys.isEmpty());
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
         { "NetworkSettingsDialog", [] { return std::make_unique<NetworkSettingsDialog>(); } },
+        { "LogonDialog", [] { return std::make_unique<LogonDialog>(); } },
         { "CreateGroupDialog", [] { return std::make_unique<CreateGroupDialog>(); } },
         { "EditGroupDialog", [] { return std::make_unique<EditGroupDialog>(); } },
         { "DocumentRevisionDialog",
@@ -98,6 +100,17 @@ TEST_F(DialogTexts, NoLabelButtonOrTitleShowsATranslationKey)
             EXPECT_FALSE(text.isEmpty()) << "an empty title";
             EXPECT_FALSE(keys.contains(text)) << "shows the key " << text.toStdString();
         }
+    }
+}
+
+TEST_F(DialogTexts, TheLogonDialogReadsAsEnglish)
+{
+    LogonDialog dialog;
+    const QStringList texts = VisibleTexts(dialog);
+    for (const char* expected :
+        { "Log On", "User name:", "User password:", "Forgot user name?", "Forgot user password?",
+            "Server name:", "Server port:", "Default time zone:", "OK", "Cancel", "Show password", "Options" }) {
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
     }
 }
 

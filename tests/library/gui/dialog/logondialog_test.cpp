@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +106,7 @@ TEST_F(LogonDialogTest, HidingTheOptionsHidesTheServerRowsButKeepsTheirValues)
     const int shownHeight = dialog.height();
 
     widgets.options->setCheckState(Qt::Unchecked);
-    QTest::qWait(0);
+    dialog.layout()->activate(); // the fixed-size layout resizes the dialog now, not on the next event loop pass
 
     const auto* form = dialog.findChild<QFormLayout*>();
     ASSERT_NE(form, nullptr);
@@ -147,6 +150,14 @@ TEST_F(LogonDialogTest, ShowPasswordSwitchesTheEchoWithoutTouchingTheText)
     widgets.showPassword->setCheckState(Qt::Unchecked);
     EXPECT_EQ(widgets.password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(widgets.password->text(), "secret pass");
+}
+
+TEST_F(LogonDialogTest, ShowsTheLogonPicture)
+{
+    LogonDialog dialog;
+    const auto labels = dialog.findChildren<QLabel*>();
+    EXPECT_TRUE(
+        std::any_of(labels.begin(), labels.end(), [](const QLabel* label) { return !label->pixmap().isNull(); }));
 }
 
 TEST_F(LogonDialogTest, LinksNeverTakeTheFocus)

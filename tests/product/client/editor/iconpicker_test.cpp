@@ -84,7 +84,7 @@ TEST(ContentIcons, EveryOfferedDirectoryHoldsIconsThatRender)
                     << file.toStdString();
             }
             // Rendering every one of the two thousand icons takes long; the first and last of each stand in.
-            for (const QString& file : {files.first(), files.last()}) {
+            for (const QString& file : { files.first(), files.last() }) {
                 EXPECT_FALSE(QIcon(directory + file).pixmap(24, 24).isNull()) << file.toStdString();
             }
         }
@@ -100,9 +100,9 @@ TEST(ContentIcons, LabelsDropThePrefixAndTheSize)
         const char* file;
         const char* label;
     } rows[] = {
-        {"ic_folder_open_18px.svg", "folder open"},
-        {"ic_3d_rotation_24px.svg", "3d rotation"},
-        {"ic_signal_wifi_statusbar_null_26x24px.svg", "signal wifi statusbar null 26"},
+        { "ic_folder_open_18px.svg", "folder open" },
+        { "ic_3d_rotation_24px.svg", "3d rotation" },
+        { "ic_signal_wifi_statusbar_null_26x24px.svg", "signal wifi statusbar null 26" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -126,7 +126,7 @@ TEST_F(IconPickerTest, StartsOnActionAt24Pixels)
 {
     EXPECT_EQ(ComboTexts(view.m_iconGroupComboBox).size(), 16);
     EXPECT_EQ(view.m_iconGroupComboBox->currentText(), QStringLiteral("Action"));
-    EXPECT_EQ(ComboTexts(view.m_iconSizeComboBox), (QStringList {"18px", "24px", "48px"}));
+    EXPECT_EQ(ComboTexts(view.m_iconSizeComboBox), (QStringList { "18px", "24px", "48px" }));
     EXPECT_EQ(view.m_iconSizeComboBox->currentText(), QStringLiteral("24px"));
     EXPECT_EQ(menuActions().size(), 215);
     EXPECT_EQ(view.m_iconSelectionToolButton->defaultAction()->data().toString(),
@@ -141,9 +141,9 @@ TEST_F(IconPickerTest, GroupsOfferTheirSizesWith24PixelsCurrent)
         Group group;
         QStringList sizes;
     } rows[] = {
-        {Alert, {"18px", "24px", "36px", "48px"}},
-        {Content, {"24px", "48px"}},
-        {Navigation, {"18px", "24px", "36px", "48px"}},
+        { Alert, { "18px", "24px", "36px", "48px" } },
+        { Content, { "24px", "48px" } },
+        { Navigation, { "18px", "24px", "36px", "48px" } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.group);
@@ -187,8 +187,8 @@ TEST_F(IconPickerTest, MemoryButtonsRememberTenDifferentIconsOldestGivingWay)
     EXPECT_EQ(view.m_iconMemoryCounter, 11u);
     const QString eleventh = menuActions().at(10)->data().toString();
     EXPECT_EQ(view.m_iconMemoryToolButtons[0]->defaultAction()->data().toString(), eleventh);
-    EXPECT_EQ(view.m_iconMemoryToolButtons[9]->defaultAction()->data().toString(),
-        menuActions().at(9)->data().toString());
+    EXPECT_EQ(
+        view.m_iconMemoryToolButtons[9]->defaultAction()->data().toString(), menuActions().at(9)->data().toString());
 
     QSignalSpy inserted(&view, &AbstractTextEditorView::insertIcon);
     view.m_iconMemoryToolButtons[0]->click();

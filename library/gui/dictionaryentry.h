@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/dictionary3.pb.h"
+
 #include <QHashFunctions>
 
 #include <cstdint>
@@ -33,6 +35,10 @@ public:
 
     bool operator==(const DictionaryEntry& other) const { return m_word == other.m_word; }
     bool operator!=(const DictionaryEntry& other) const { return !(*this == other); }
+
+    // The record that uploads the entry: word, description, definition and access, each present (the two texts
+    // even when empty); an entry without a word gives an empty record. The user id is the sender's to set.
+    operator brv::data::Dictionary() const;
 
 private:
     std::string m_word;

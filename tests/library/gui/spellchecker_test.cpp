@@ -23,6 +23,20 @@ TEST(DictionaryEntry, EqualityAndHashFollowTheWordAlone)
     EXPECT_TRUE(first != otherCase);
 }
 
+TEST(DictionaryEntry, ConvertsToARecordOnlyWithAWord)
+{
+    const brv::data::Dictionary empty = DictionaryEntry("", "description", "definition", DictionaryEntry::Private);
+    EXPECT_EQ(empty.ByteSizeLong(), 0u);
+
+    const brv::data::Dictionary record = DictionaryEntry("brolvane", "", "", DictionaryEntry::Private);
+    EXPECT_EQ(record.dictionary_word(), "brolvane");
+    EXPECT_EQ(record.dictionary_description_enum_case(), brv::data::Dictionary::kDictionaryDescription);
+    EXPECT_EQ(record.dictionary_definition_enum_case(), brv::data::Dictionary::kDictionaryDefinition);
+    EXPECT_EQ(record.dictionary_access_enum_case(), brv::data::Dictionary::kDictionaryAccess);
+    EXPECT_EQ(record.dictionary_access(), 0);
+    EXPECT_EQ(record.dictionary_user_id_enum_case(), brv::data::Dictionary::DICTIONARY_USER_ID_ENUM_NOT_SET);
+}
+
 TEST(SpellChecker, KeepsTheFirstEntryOfAWordAndForgetsEverythingOnReset)
 {
     SpellChecker& checker = SpellChecker::instance();

@@ -21,6 +21,8 @@ using Key = std::array<unsigned char, 16>;
 constexpr Key SESSION_KEY
     = { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF };
 
+constexpr std::size_t MIN_SIZE_NEVER_SEALED_TO_ITSELF = 12;
+
 std::string Ivec(const Message& message)
 {
     return { reinterpret_cast<const char*>(message.getIvec()), message.getIvecLength() };
@@ -53,7 +55,19 @@ TEST(Message, SealingMovesTheBodyIntoTheCodePartAndOpeningMovesItBack)
         ASSERT_EQ(message.encrypt(SESSION_KEY.data()), int(size));
         EXPECT_EQ(message.getCodeLength(), size);
         EXPECT_EQ(message.getCode().size(), size);
-        EXPECT_NE(message.getCode(), payload);
+        // The code part is the cipher's output for this payload under the session key and the envelope's nonce.
+        std::string expectedCode(size, '\0');
+        Key expectedTag {};
+        ASSERT_EQ(AesGcmEncrypt(payload.data(), reinterpret_cast<unsigned char*>(expectedCode.data()), size,
+                      SESSION_KEY.data(), message.getIvec(), expectedTag.data()),
+            int(size));
+        EXPECT_EQ(message.getCode(), expectedCode);
+        EXPECT_EQ(Atag(message), std::string(reinterpret_cast<const char*>(expectedTag.data()), expectedTag.size()));
+        // A short sealed text equals its plain text for some nonces (one byte: one nonce in 256); a longer one
+        // never does unless the body went out in the clear.
+        if (size >= MIN_SIZE_NEVER_SEALED_TO_ITSELF) {
+            EXPECT_NE(message.getCode(), payload);
+        }
         EXPECT_EQ(message.getBodyLength(), 0u);
         EXPECT_TRUE(message.getBody().empty());
 

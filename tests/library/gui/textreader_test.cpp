@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -17,7 +18,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -180,6 +180,41 @@ TEST_F(TextReaderTest, NoPathCarriesTextOutWhileCopyingIsNotAllowed)
     QTest::mouseRelease(reader.viewport(), Qt::LeftButton, {}, QPoint(2, rect.center().y()));
     EXPECT_FALSE(reader.textCursor().hasSelection());
     EXPECT_EQ(copied.count(), 0);
+}
+
+TEST_F(TextReaderTest, ADragOutRaisesOneCountOnlyWhileCopyingIsAllowed)
+{
+    reader.resize(400, 300);
+    reader.show();
+    const struct
+    {
+        const char* label;
+        bool allowed;
+        int counts;
+    } rows[] = { { "allowed", true, 1 }, { "not allowed", false, 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        reader.copyAllowed = row.allowed;
+        reader.setPlainText(QStringLiteral("dragme please"));
+        QTextCursor cursor = reader.textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        reader.setTextCursor(cursor);
+        QSignalSpy copied(&reader, &AbstractTextReader::copyBytesToClipboard);
+        const QPoint start(5, reader.cursorRect(cursor).center().y());
+        const QPoint end = start + QPoint(60, 40);
+        QTest::mousePress(reader.viewport(), Qt::LeftButton, {}, start);
+        // A move with the button held starts QTextEdit's drag of the selection.
+        QMouseEvent move(QEvent::MouseMove, QPointF(end), reader.viewport()->mapToGlobal(QPointF(end)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(reader.viewport(), &move);
+        QTest::mouseRelease(reader.viewport(), Qt::LeftButton, {}, end);
+        ASSERT_EQ(copied.count(), row.counts);
+        if (row.counts > 0) {
+            EXPECT_EQ(copied.at(0).at(0).toUInt(), 6u);
+        }
+        EXPECT_EQ(reader.toPlainText(), QStringLiteral("dragme please"));
+    }
 }
 
 TEST_F(TextReaderTest, SelectingTextRaisesNoCount)

@@ -5,13 +5,18 @@
 //     brolvane-demo-server PORT USERS-FILE
 //
 // PORT 0 picks a free port; the first line written names the port in use. USERS-FILE holds the demo users, one
-// a line: user name, a tab, the password; blank lines and lines that begin with # are skipped.
+// a line, with hashed credentials (see demo-users.txt); blank lines and lines that begin with # are skipped.
+//
+// It answers a session as a server would: the log-on against the demo users, the multi-factor check against the
+// code in the users file, the user's dictionary words (kept in memory while it runs), the user record and its
+// update, and the end of the session.
 //
 // It also answers the forgotten user name and password exchanges for any e-mail address. There is no mail here:
 // the authorization code that a real server would mail is written on standard output instead, for the person
 // trying the client to type in.
 
 #include "tests/support/fakeaccountrecovery.h"
+#include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 
 #include <sys/prctl.h>
@@ -32,35 +37,6 @@ constexpr std::int32_t UNHANDLED_MAJOR_ERCODE = 2;
 constexpr std::int32_t UNHANDLED_MINOR_ERCODE = 0;
 constexpr int USAGE_ERROR = 2;
 constexpr long MAX_PORT = 65535;
-
-struct DemoUser
-{
-    std::string name;
-    std::string password;
-};
-
-std::optional<std::vector<DemoUser>> LoadUsers(const std::string& path)
-{
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "brolvane-demo-server: cannot read " << path << '\n';
-        return std::nullopt;
-    }
-    std::vector<DemoUser> users;
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0) {
-            std::cerr << "brolvane-demo-server: " << path << ':' << number << ": expected a name, a tab, a password\n";
-            return std::nullopt;
-        }
-        users.push_back({ line.substr(0, tab), line.substr(tab + 1) });
-    }
-    return users;
-}
 
 std::optional<std::uint16_t> ParsePort(const std::string& text)
 {
@@ -87,8 +63,10 @@ int main(int argc, char** argv)
         std::cerr << "brolvane-demo-server: not a port: " << argv[1] << '\n';
         return USAGE_ERROR;
     }
-    const auto users = LoadUsers(argv[2]);
+    std::string error;
+    const auto users = testsupport::FakeLogon::readAccounts(argv[2], error);
     if (!users) {
+        std::cerr << "brolvane-demo-server: " << error << '\n';
         return USAGE_ERROR;
     }
 
@@ -109,6 +87,10 @@ int main(int argc, char** argv)
     try {
         // Declared first, so that the server's thread has stopped before the handlers' state goes.
         testsupport::FakeAccountRecovery recovery;
+        testsupport::FakeLogon logon;
+        for (const testsupport::FakeAccount& account : *users) {
+            logon.addAccount(account);
+        }
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -118,6 +100,7 @@ int main(int argc, char** argv)
             std::cout << "mail to " << address << ": your authorization code is " << authcode << std::endl;
         });
         recovery.teach(server);
+        logon.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

@@ -1,0 +1,3 @@
+#include "library/core/proxy/userproxy.h"
+
+UserProxy::~UserProxy() = default;

@@ -1,5 +1,427 @@
 #include "product/client/view/consoleview.h"
 
+#include "library/core/lib/registry.h"
+#include "library/core/lib/settings.h"
+#include "library/core/lib/timezonedatabase.h"
+#include "library/core/proxy/userreader.h"
+#include "library/gui/dialog/logondialog.h"
+#include "library/gui/linguist.h"
+#include "library/gui/spellchecker.h"
+#include "library/network/messagedispatcher.h"
+#include "library/security/authenticateuserclientpkihandler.h"
+#include "library/security/cryptographer.h"
+#include "product/client/component/buscodes.h"
+#include "schema/authenticateuserreply3.pb.h"
+#include "schema/authenticateuserrequest3.pb.h"
+#include "schema/dictionary3.pb.h"
+#include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/selectdictionaryreply3.pb.h"
+#include "schema/selectdictionaryrequest3.pb.h"
+#include "schema/user3.pb.h"
+#include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
+#include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The exchanges that the console makes directly with the server, past the bus.
+constexpr int SELECT_DICTIONARY_OPCODE = 39;
+constexpr int INSERT_DICTIONARY_OPCODE = 20;
+constexpr int VERIFY_MULTI_FACTOR_OPCODE = 72;
+constexpr int DIRECT_MINOR_OPCODE = 1;
+
+const QSize DefaultSize(640, 480);
+const QPoint DefaultPosition(64, 48);
+
+// The text with every blank, tab, line feed, vertical tab, form feed and carriage return taken out.
+std::string WithoutWhiteSpace(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        text.end());
+    return text;
+}
+
+int LoggedOnUserId(int absent)
+{
+    const brv::data::User& user = RegistrySingleton::instance()->getUser();
+    return user.has_user_id() ? user.user_id() : absent;
+}
+
+} // namespace
+
 ConsoleView::ConsoleView(QWidget* parent)
-    : AbstractViewWindow(parent)
-{ }
+    : AbstractConsoleView(parent)
+    , m_userGroupBrowserAction(addAction(this, QIcon(":icons/32x32/users.png"), tr("UserGroupBrowser"), QString()))
+    , m_messageBrowserAction(
+          addAction(this, QIcon(":icons/32x32/folder3_mail.png"), tr("MessageBrowser"), QString()))
+    , m_documentBrowserAction(
+          addAction(this, QIcon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
+    , m_documentKeysAction(
+          addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
+    , m_folderKeysAction(
+          addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
+    , m_newMenu(nullptr)
+{
+    initializeMode();
+    initializeWindow();
+    initializeFileMenu();
+    initializeEditMenu();
+    initializeViewMenu();
+    initializeStandardToolBar();
+    initializeLogTextEdit();
+}
+
+ConsoleView::~ConsoleView()
+{
+    Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
+}
+
+void ConsoleView::initializeMode()
+{
+    AbstractConsoleView::initializeMode();
+    for (QAction* action : { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction,
+             m_documentKeysAction, m_folderKeysAction }) {
+        registerProp(m_loggedOffMode, Mode::Entering, action, "enabled", false);
+        registerProp(m_loggedOnMode, Mode::Entering, action, "enabled", true);
+    }
+    setMode(m_loggedOffMode);
+}
+
+void ConsoleView::initializeWindow()
+{
+    AbstractConsoleView::initializeWindow();
+    setWindowCaption(tr("ConsoleViewWindowTitle"), QString(), QString());
+    setWindowIcon(QIcon(":icons/32x32/shield_key.png"));
+    Settings().restoreWidgetGeometrySettings(this, Settings::ClassName, DefaultSize, DefaultPosition);
+}
+
+void ConsoleView::initializeFileMenu()
+{
+    AbstractConsoleView::initializeFileMenu();
+    const struct
+    {
+        QAction* action;
+        const char* statusTip;
+        void (ConsoleView::*slot)();
+    } actions[] = {
+        { m_userGroupBrowserAction, "NewUserGroupBrowserStatusTip", &ConsoleView::newUserGroupBrowser },
+        { m_messageBrowserAction, "NewMessageBrowserStatusTip", &ConsoleView::newMessageBrowser },
+        { m_documentBrowserAction, "NewDocumentBrowserStatusTip", &ConsoleView::newDocumentBrowser },
+        { m_documentKeysAction, "NewDocumentKeysStatusTip", &ConsoleView::newDocumentKeys },
+        { m_folderKeysAction, "NewFolderKeysStatusTip", &ConsoleView::newFolderKeys },
+    };
+    for (const auto& item : actions) {
+        item.action->setStatusTip(tr(item.statusTip));
+        item.action->setIconVisibleInMenu(true);
+        connect(item.action, &QAction::triggered, this, item.slot);
+    }
+    m_fileMenu->addSeparator();
+    m_newMenu = m_fileMenu->addMenu(Linguist::tr("New"));
+    m_newMenu->addAction(m_userGroupBrowserAction);
+    m_newMenu->addSeparator();
+    m_newMenu->addAction(m_messageBrowserAction);
+    m_newMenu->addAction(m_documentBrowserAction);
+    m_newMenu->addSeparator();
+    m_newMenu->addAction(m_documentKeysAction);
+    m_newMenu->addAction(m_folderKeysAction);
+}
+
+void ConsoleView::initializeEditMenu()
+{
+    AbstractConsoleView::initializeEditMenu();
+}
+
+void ConsoleView::initializeViewMenu()
+{
+    AbstractConsoleView::initializeViewMenu();
+}
+
+void ConsoleView::initializeStandardToolBar()
+{
+    AbstractConsoleView::initializeStandardToolBar();
+    m_userGroupBrowserAction->setToolTip(tr("NewUserGroupBrowserToolTip"));
+    m_messageBrowserAction->setToolTip(tr("NewMessageBrowserToolTip"));
+    m_documentBrowserAction->setToolTip(tr("NewDocumentBrowserToolTip"));
+    m_documentKeysAction->setToolTip(tr("NewDocumentKeysToolTip"));
+    m_folderKeysAction->setToolTip(tr("NewFolderKeysToolTip"));
+    m_standardToolBar->addSeparator();
+    m_standardToolBar->addAction(m_userGroupBrowserAction);
+    m_standardToolBar->addSeparator();
+    m_standardToolBar->addAction(m_messageBrowserAction);
+    m_standardToolBar->addAction(m_documentBrowserAction);
+    m_standardToolBar->addSeparator();
+    m_standardToolBar->addAction(m_documentKeysAction);
+    m_standardToolBar->addAction(m_folderKeysAction);
+    m_standardToolBar->addSeparator();
+}
+
+void ConsoleView::newUserGroupBrowser()
+{
+    emit deliverRequest(common::opcode::OPEN_USER_GROUP_BROWSER, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+void ConsoleView::newMessageBrowser()
+{
+    emit deliverRequest(common::opcode::OPEN_MESSAGE_BROWSER, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+void ConsoleView::newDocumentBrowser()
+{
+    emit deliverRequest(common::opcode::OPEN_DOCUMENT_BROWSER, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+void ConsoleView::newFolderKeys()
+{
+    emit deliverRequest(common::opcode::OPEN_FOLDER_KEYS, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+void ConsoleView::newDocumentKeys()
+{
+    emit deliverRequest(common::opcode::OPEN_DOCUMENT_KEYS, common::opcode::DEFAULT_MINOR, std::string());
+}
+
+void ConsoleView::receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+    const std::string& reply)
+{
+    AbstractConsoleView::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+    if (majorOpcode == common::opcode::AUTHENTICATE_USER) {
+        authenticateUserReplyHandler(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+    }
+}
+
+bool ConsoleView::logOn()
+{
+    LogonDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    return logOnWithNamePassword(dialog.getUserName(), dialog.getPassword(), dialog.getServerName(),
+        dialog.getServerPort(), dialog.getDefaultTimeZone());
+}
+
+bool ConsoleView::logOnWithNamePassword(const QString& userName, const QString& password,
+    const QString& serverName, int serverPort, const QString& defaultTimeZone)
+{
+    // Without a server name the exchange would go nowhere; the request is not sent.
+    if (serverName.trimmed().isEmpty()) {
+        QMessageBox::warning(this, tr("AuthenticateUser"), tr("ServerNameMissing"));
+        return false;
+    }
+    RegistrySingleton::instance()->clear();
+    Cryptographer* cryptographer = CryptographerSingleton::instance();
+    cryptographer->clear();
+    MessageDispatcher::setServerName(serverName.toStdString());
+    MessageDispatcher::setServerPort(serverPort);
+    TimeZoneDatabase::instance().setDefaultTimeZone(defaultTimeZone.toStdString());
+
+    AuthenticateUserClientPkiHandler handler;
+    handler.setUserNameHash(cryptographer->hashUserName(userName.toStdString()));
+    handler.setUserPasswordHash(cryptographer->hashPassword(password.toStdString()));
+    brv::data::AuthenticateUserRequest request;
+    std::string bytes;
+    if (handler.encryptRequest(request) != 0 || !request.SerializeToString(&bytes)) {
+        // Most often an RSA key that cannot be read: the user could not tell a silent failure from a hang.
+        QMessageBox::critical(this, tr("AuthenticateUser"), tr("AuthenticateUserRequestNotEncrypted"));
+        return false;
+    }
+    emit deliverRequest(common::opcode::AUTHENTICATE_USER, common::opcode::DEFAULT_MINOR, bytes);
+    return true;
+}
+
+void ConsoleView::authenticateUserReplyHandler(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+    const std::string& reply)
+{
+    // A failed exchange (also a reply whose session could not be installed) and a reply with error codes end
+    // the log-on here, with the box for the major code: an empty reply would otherwise read as "user name not
+    // found", and a logged-on console without a session could do nothing.
+    if (majorErcode != 0 || minorErcode != 0) {
+        AbstractConsoleView::authenticateUserReplyHandler(
+            majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+        return;
+    }
+    brv::data::AuthenticateUserReply authenticateUserReply;
+    if (!authenticateUserReply.ParseFromString(reply)) {
+        setWindowTitle(QObject::tr("CannotParseReply."));
+        return;
+    }
+    if (!authenticateUserReply.user_name_found()) {
+        m_statusBar->showMessage(tr("UserNameNotFound"), STATUS_TIMEOUT_MS);
+        return;
+    }
+    if (!authenticateUserReply.user_password_decoded()) {
+        m_statusBar->showMessage(tr("UserPasswordNotDecoded"), STATUS_TIMEOUT_MS);
+        return;
+    }
+    if (!authenticateUserReply.user_session_inserted()) {
+        m_statusBar->showMessage(tr("UserSessionNotInserted"), STATUS_TIMEOUT_MS);
+        return;
+    }
+    const UserReader user(RegistrySingleton::instance()->getUser());
+    if (!user.property(UserProxy::PropertyMultiFactorAuthentication)) {
+        finishLogOn();
+        return;
+    }
+    for (int attempt = 1; attempt <= MULTI_FACTOR_TRIES; ++attempt) {
+        if (verifyMultiFactorCode()) {
+            finishLogOn();
+            return;
+        }
+        if (attempt < MULTI_FACTOR_TRIES) {
+            QMessageBox::warning(this, Linguist::tr("Error"), Linguist::tr("IncorrectAuthcodeTryAgain"));
+        }
+    }
+    QMessageBox::information(this, Linguist::tr("Error"), Linguist::tr("IncorrectAuthcodeApplicationWillShutDown"));
+    emit deliverRequest(common::opcode::TERMINATE_USER_SESSION, common::opcode::DEFAULT_MINOR, std::string());
+    quitApplication();
+}
+
+bool ConsoleView::verifyMultiFactorCode()
+{
+    QInputDialog dialog(this);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(tr("MultiFactorAuthenticationAuthorizationCodeDialogTitle"));
+    dialog.setLabelText(tr("MultiFactorAuthenticationAuthorizationCodeDialogLabel"));
+    dialog.setOkButtonText(Linguist::tr("Ok"));
+    dialog.setCancelButtonText(Linguist::tr("Cancel"));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    brv::data::VerifyMultiFactorAuthenticationAuthcodeRequest request;
+    request.set_user_id(LoggedOnUserId(DbId::m_NullId));
+    request.set_multi_factor_authentication_authcode(WithoutWhiteSpace(dialog.textValue().toStdString()));
+    std::string bytes;
+    if (!request.SerializeToString(&bytes)) {
+        return false;
+    }
+    MessageDispatcher dispatcher(VERIFY_MULTI_FACTOR_OPCODE, DIRECT_MINOR_OPCODE, bytes);
+    if (!dispatcher.dispatch()) {
+        return false;
+    }
+    brv::data::VerifyMultiFactorAuthenticationAuthcodeReply reply;
+    return reply.ParseFromString(dispatcher.getReply())
+        && reply.has_multi_factor_authentication_authcode_verified()
+        && reply.multi_factor_authentication_authcode_verified();
+}
+
+void ConsoleView::finishLogOn()
+{
+    QDir::setSearchPaths(QStringLiteral("pictures"), Settings().getPictureSearchPaths());
+    setMode(m_loggedOnMode);
+    loadDictionaryWords();
+    const UserReader user(RegistrySingleton::instance()->getUser());
+    setWindowCaption(tr("ConsoleViewWindowTitle"), QString::fromStdString(MessageDispatcher::getServerName()),
+        QString::fromStdString(user.displayName()));
+    m_statusBar->showMessage(AbstractConsoleView::tr("AuthenticateUserNoEr"), STATUS_TIMEOUT_MS);
+}
+
+void ConsoleView::loadDictionaryWords()
+{
+    Hunspell* hunspell = SpellChecker::instance().getSpellChecker();
+    if (hunspell == nullptr) {
+        return;
+    }
+    brv::data::SelectDictionaryRequest request;
+    request.set_dictionary_user_id(LoggedOnUserId(0));
+    std::string bytes;
+    if (!request.SerializeToString(&bytes)) {
+        return;
+    }
+    MessageDispatcher dispatcher(SELECT_DICTIONARY_OPCODE, DIRECT_MINOR_OPCODE, bytes);
+    brv::data::SelectDictionaryReply reply;
+    if (!dispatcher.dispatch() || !reply.ParseFromString(dispatcher.getReply())) {
+        return;
+    }
+    // These words are the server's already: they go to the checker, not into the entries saved at log-off.
+    for (const brv::data::Dictionary& dictionary : reply.dictionary()) {
+        hunspell->add(dictionary.dictionary_word());
+    }
+}
+
+bool ConsoleView::logOff()
+{
+    QMessageBox question(this);
+    question.setWindowTitle(windowTitle());
+    question.setText(tr("LogOffConfirmation"));
+    question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    question.setDefaultButton(QMessageBox::No);
+    question.setIcon(QMessageBox::NoIcon);
+    if (getMode() == m_loggedOffMode) {
+        quitApplication();
+        return true;
+    }
+    if (question.exec() != QMessageBox::Yes) {
+        return false;
+    }
+    // Unsaved work in another window comes first: if it stays open, so does the session.
+    if (!closeOtherWindows()) {
+        return false;
+    }
+    setWindowCaption(tr("ConsoleViewWindowTitle"), QString(), QString());
+    setMode(m_loggedOffMode);
+    const QStringList unsaved = saveDictionaryWords();
+    if (!unsaved.isEmpty()) {
+        QMessageBox::warning(this, Linguist::tr("Warning"), tr("DictionaryWordsNotSaved").arg(unsaved.join(", ")));
+    }
+    emit deliverRequest(common::opcode::TERMINATE_USER_SESSION, common::opcode::DEFAULT_MINOR, std::string());
+    SpellChecker::instance().reset();
+    RegistrySingleton::instance()->clear();
+    CryptographerSingleton::instance()->clear();
+    quitApplication();
+    return true;
+}
+
+QStringList ConsoleView::saveDictionaryWords()
+{
+    QStringList unsaved;
+    const int userId = LoggedOnUserId(0);
+    for (const DictionaryEntry& entry : SpellChecker::instance().getDictionaryEntries()) {
+        brv::data::InsertDictionaryRequest request;
+        brv::data::Dictionary* dictionary = request.mutable_dictionary();
+        *dictionary = entry;
+        dictionary->set_dictionary_user_id(userId);
+        std::string bytes;
+        if (!request.SerializeToString(&bytes)) {
+            continue;
+        }
+        MessageDispatcher dispatcher(INSERT_DICTIONARY_OPCODE, DIRECT_MINOR_OPCODE, bytes);
+        if (!dispatcher.dispatch()) {
+            unsaved.append(QString::fromStdString(entry.getWord()));
+        }
+    }
+    return unsaved;
+}
+
+bool ConsoleView::closeOtherWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == this || !widget->isVisible() || widget->isModal()) {
+            continue;
+        }
+        if (!widget->close()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ConsoleView::quitApplication()
+{
+    QCoreApplication::quit();
+}

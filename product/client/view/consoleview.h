@@ -1,13 +1,72 @@
 #pragma once
 
-#include "library/gui/abstractviewwindow.h"
+#include "product/client/view/abstractconsoleview.h"
 
-// The console: the first window of the client and the only one before a user has logged on. So far only the
-// window on the bus; log-on, log-off and the audit log come with the session.
-class ConsoleView : public AbstractViewWindow
+#include <QString>
+
+class QAction;
+
+// The console window of the running client: the session (one log-on per run with an optional multi-factor
+// check, a log-off that saves the user's new spelling words, ends the session and quits) and the commands of a
+// logged-on user that open the other windows through the bus.
+class ConsoleView : public AbstractConsoleView
 {
     Q_OBJECT
 
 public:
+    // How many times the multi-factor code may be entered before the application shuts down.
+    static constexpr int MULTI_FACTOR_TRIES = 3;
+    // How long the session's status-bar texts stay.
+    static constexpr int STATUS_TIMEOUT_MS = 10000;
+
     explicit ConsoleView(QWidget* parent);
+    ~ConsoleView() override;
+
+    void initializeMode();
+    void initializeWindow();
+    void initializeFileMenu();
+    void initializeEditMenu();
+    void initializeViewMenu();
+    void initializeStandardToolBar();
+
+    // Prepares the process-wide state for the server and sends the log-on request; true when it was sent.
+    bool logOnWithNamePassword(const QString& userName, const QString& password, const QString& serverName,
+        int serverPort, const QString& defaultTimeZone);
+
+    void authenticateUserReplyHandler(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+        const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+        const std::string& reply) override;
+
+public slots:
+    void receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string(), const common::Ercode majorErcode = 0,
+        const common::Ercode minorErcode = 0, const std::string& reply = std::string()) override;
+    bool logOn() override;
+    bool logOff() override;
+    void newUserGroupBrowser();
+    void newMessageBrowser();
+    void newDocumentBrowser();
+    void newFolderKeys();
+    void newDocumentKeys();
+
+protected:
+    // Ends the event loop; the one place where the console quits the application.
+    virtual void quitApplication();
+
+private:
+    // One try at the multi-factor code: true when the server verified it.
+    bool verifyMultiFactorCode();
+    void finishLogOn();
+    void loadDictionaryWords();
+    // Uploads the words added this session, one request each; the words whose upload failed are returned.
+    QStringList saveDictionaryWords();
+    // Asks every other top-level window to close; false when one stays open.
+    bool closeOtherWindows();
+
+    QAction* m_userGroupBrowserAction;
+    QAction* m_messageBrowserAction;
+    QAction* m_documentBrowserAction;
+    QAction* m_documentKeysAction;
+    QAction* m_folderKeysAction;
+    QMenu* m_newMenu;
 };

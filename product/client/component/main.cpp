@@ -1,0 +1,190 @@
+// The client's entry point: prepares the process, loads the time-zone table and the spell checker's files before
+// any window opens, builds the application component (which opens the console) and runs the event loop.
+
+#include "library/core/lib/timezonedatabase.h"
+#include "library/core/lib/utils.h"
+#include "library/gui/spellchecker.h"
+#include "product/client/component/abstractapplication.h"
+#include "product/client/view/applicationcomponent.h"
+#include "resources/clientresources.h"
+#include "schema/document3.pb.h"
+#include "schema/documentkey3.pb.h"
+#include "schema/folder3.pb.h"
+#include "schema/folderkey3.pb.h"
+#include "schema/groupkey3.pb.h"
+#include "schema/message3.pb.h"
+#include "schema/messagefolder3.pb.h"
+#include "schema/securitydescriptor3.pb.h"
+#include "schema/user3.pb.h"
+
+#include <ace/Log_Msg.h>
+
+#include <QIcon>
+#include <QMetaType>
+#include <QStyleFactory>
+#include <QTemporaryFile>
+#include <QTranslator>
+
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+namespace {
+
+const QString ApplicationName = QStringLiteral("BrolvaneClient");
+const QString ApplicationVersion = QStringLiteral("1.0.0");
+const QString OrganizationName = QStringLiteral("Brolvane");
+const QString OrganizationDomain = QStringLiteral("brolvane.example.org");
+const QString TranslationsResourceFileName = QStringLiteral(":build/client_en.qm");
+const QString TimeZoneResourceFileName = QStringLiteral(":resources/resource.tmz");
+const QString DictionaryResourceFileName = QStringLiteral(":resources/resource.dic");
+const QString AffixResourceFileName = QStringLiteral(":resources/resource.aff");
+
+// The spell checker's temporary files, removed by the signal handler too: unlink is safe in a handler, and the
+// copies would otherwise outlive the process. Written before the handler can read them, never changed after.
+constexpr std::size_t MAX_TEMPORARY_PATH = 4096;
+std::array<char, MAX_TEMPORARY_PATH> DictionaryCopyPath {};
+std::array<char, MAX_TEMPORARY_PATH> AffixCopyPath {};
+volatile std::sig_atomic_t TemporaryCopiesExist = 0;
+
+// Only what is safe in a signal handler: write the line to standard error (where Qt's log goes), remove the
+// temporary copies and end the process without running anything else.
+void WriteLine(const char* line)
+{
+    const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
+    static_cast<void>(written);
+}
+
+[[noreturn]] void EndProcess(const char* line)
+{
+    WriteLine(line);
+    if (TemporaryCopiesExist != 0) {
+        ::unlink(DictionaryCopyPath.data());
+        ::unlink(AffixCopyPath.data());
+    }
+    ::_exit(1);
+}
+
+void signal_handler(int signal)
+{
+    switch (signal) {
+    case SIGINT:
+        EndProcess("Brolvane Client received SIGINT signal!\n");
+    case SIGTERM:
+        EndProcess("Brolvane Client received SIGTERM signal!\n");
+    default:
+        WriteLine("Brolvane Client received unhandled signal!\n");
+        break;
+    }
+}
+
+bool RememberPath(const QString& path, std::array<char, MAX_TEMPORARY_PATH>& target)
+{
+    const QByteArray bytes = path.toLocal8Bit();
+    if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= target.size()) {
+        return false;
+    }
+    std::memcpy(target.data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+// The time-zone table is read from a temporary copy that is gone again before the first window opens.
+bool LoadTimeZoneTable()
+{
+    auto file = std::make_unique<QTemporaryFile>();
+    const QString path = utils::CopyResourceToTempororyFile(TimeZoneResourceFileName, *file);
+    if (path.isEmpty()) {
+        return false;
+    }
+    try {
+        TimeZoneDatabase::instance().loadFromFile(path.toStdString());
+    } catch (const std::exception& error) {
+        qCritical("Cannot load the time-zone table: %s", error.what());
+        return false;
+    }
+    return true;
+}
+
+template <class Record> void RegisterRecord(const char* name)
+{
+    qRegisterMetaType<Record>(name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    if (std::signal(SIGINT, signal_handler) == SIG_ERR) {
+        qCritical("Cannot register signal handler for SIGINT!");
+        return 1;
+    }
+    if (std::signal(SIGTERM, signal_handler) == SIG_ERR) {
+        qCritical("Cannot register signal handler for SIGTERM!");
+        return 1;
+    }
+
+    auto* application = new AbstractApplication(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/32x32/shield_key.png")));
+    resources::InitClientResources();
+    QApplication::setApplicationName(ApplicationName);
+    QApplication::setApplicationVersion(ApplicationVersion);
+    QApplication::setOrganizationName(OrganizationName);
+    QApplication::setOrganizationDomain(OrganizationDomain);
+
+    QTranslator translator;
+    if (translator.load(TranslationsResourceFileName)) {
+        QApplication::installTranslator(&translator);
+    }
+
+    // Every window needs the time-zone table and the spell checker: without them the client does not start.
+    if (!LoadTimeZoneTable()) {
+        qCritical("Cannot load the time-zone table from %s!", qUtf8Printable(TimeZoneResourceFileName));
+        delete application;
+        return 1;
+    }
+    int result = 1;
+    {
+        QTemporaryFile dictionaryFile;
+        QTemporaryFile affixFile;
+        const QString dictionaryPath = utils::CopyResourceToTempororyFile(DictionaryResourceFileName, dictionaryFile);
+        const QString affixPath = utils::CopyResourceToTempororyFile(AffixResourceFileName, affixFile);
+        if (!RememberPath(dictionaryPath, DictionaryCopyPath) || !RememberPath(affixPath, AffixCopyPath)) {
+            qCritical("Cannot copy the spell checker's dictionary and affix files!");
+            delete application;
+            return 1;
+        }
+        TemporaryCopiesExist = 1;
+        SpellChecker& spellChecker = SpellChecker::instance();
+        spellChecker.setDictionaryFile(dictionaryPath.toStdString());
+        spellChecker.setAffixFile(affixPath.toStdString());
+        spellChecker.reset();
+
+        RegisterRecord<brv::data::User>("brv::data::User");
+        RegisterRecord<brv::data::Folder>("brv::data::Folder");
+        RegisterRecord<brv::data::Document>("brv::data::Document");
+        RegisterRecord<brv::data::GroupKey>("brv::data::GroupKey");
+        RegisterRecord<brv::data::FolderKey>("brv::data::FolderKey");
+        RegisterRecord<brv::data::DocumentKey>("brv::data::DocumentKey");
+        RegisterRecord<brv::data::SecurityDescriptor>("brv::data::SecurityDescriptor");
+        RegisterRecord<brv::data::Message>("brv::data::Message");
+        RegisterRecord<brv::data::MessageFolder>("brv::data::MessageFolder");
+
+        try {
+            new ApplicationComponent(application);
+            result = QApplication::exec();
+        } catch (...) {
+            qCritical("Brolvane Client uncaught exception!");
+            result = 1;
+        }
+        delete application;
+        TemporaryCopiesExist = 0;
+    }
+    return result;
+}

@@ -210,7 +210,7 @@ bool ConsoleView::logOn()
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    return logOnWithNamePassword(dialog.getUserName(), dialog.getPassword(), dialog.getServerName(),
+    return logOnWithNamePassword(dialog.getUserName(), dialog.getUserPassword(), dialog.getServerName(),
         dialog.getServerPort(), dialog.getDefaultTimeZone());
 }
 

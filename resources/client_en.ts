@@ -2242,4 +2242,65 @@
         <translation>Cannot parse reply.</translation>
     </message>
 </context>
+<context>
+    <name>SearchTableView</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>AddSearchCriteria</source>
+        <translation>Add search criteria</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>DeleteSearchCriteria</source>
+        <translation>Delete search criteria</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearchEditor</name>
+    <message>
+        <source>DocumentName</source>
+        <translation>Document name</translation>
+    </message>
+    <message>
+        <source>DocumentContent</source>
+        <translation>Document content</translation>
+    </message>
+    <message>
+        <source>DocumentCreationDate</source>
+        <translation>Document creation date</translation>
+    </message>
+    <message>
+        <source>DocumentModificationDate</source>
+        <translation>Document modification date</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSearchEditor</name>
+    <message>
+        <source>MessageFrom</source>
+        <translation>Message from</translation>
+    </message>
+    <message>
+        <source>MessageSubject</source>
+        <translation>Message subject</translation>
+    </message>
+    <message>
+        <source>MessageContent</source>
+        <translation>Message content</translation>
+    </message>
+    <message>
+        <source>MessageCreationDate</source>
+        <translation>Message creation date</translation>
+    </message>
+    <message>
+        <source>MessageModificationDate</source>
+        <translation>Message modification date</translation>
+    </message>
+</context>
 </TS>

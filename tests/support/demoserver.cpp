@@ -14,8 +14,13 @@
 // It also answers the forgotten user name and password exchanges for any e-mail address. There is no mail here:
 // the authorization code that a real server would mail is written on standard output instead, for the person
 // trying the client to type in.
+//
+// It also answers the selects of the document and user pickers from a demo directory: a folder tree under the
+// home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
+// (see FakeDirectory::addDemo).
 
 #include "tests/support/fakeaccountrecovery.h"
+#include "tests/support/fakedirectory.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 
@@ -91,6 +96,8 @@ int main(int argc, char** argv)
         for (const testsupport::FakeAccount& account : *users) {
             logon.addAccount(account);
         }
+        testsupport::FakeDirectory directory;
+        directory.addDemo();
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -101,6 +108,7 @@ int main(int argc, char** argv)
         });
         recovery.teach(server);
         logon.teach(server);
+        directory.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

@@ -3,6 +3,10 @@
 #include "library/security/cryptographer.h"
 #include "library/security/verifyusernameresetclientpkihandler.h"
 #include "resources/clientresources.h"
+#include "schema/selectfolderreply3.pb.h"
+#include "schema/selectfolderrequest3.pb.h"
+#include "schema/selectuserreply3.pb.h"
+#include "schema/selectuserrequest3.pb.h"
 #include "schema/verifyusernameresetreply3.pb.h"
 #include "schema/verifyusernameresetrequest3.pb.h"
 
@@ -103,6 +107,53 @@ TEST(DemoServer, WritesTheRecoveryCodeItReturnsProtectedForTheClient)
     // The demo server has no mail: it writes the code for the person at the client.
     const QString mail = server.nextLine();
     EXPECT_EQ(mail, QString::fromStdString("mail to alice@example.com: your authorization code is " + code));
+}
+
+TEST(DemoServer, AnswersThePickersSelectsFromItsDemoDirectory)
+{
+    CryptographerSingleton::instance()->clear();
+    ChildProcess server(BRV_DEMO_SERVER, { "0", BRV_DEMO_USERS });
+    const auto match = QRegularExpression(R"(127\.0\.0\.1:(\d+) )").match(server.nextLine());
+    ASSERT_TRUE(match.hasMatch());
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(match.captured(1).toInt());
+
+    // The subfolders of alice's home folder.
+    brv::data::SelectFolderRequest folders;
+    folders.set_folder_parent_id(100);
+    const std::string folderBytes = folders.SerializeAsString();
+    MessageDispatcher folderExchange(44, 1, folderBytes);
+    ASSERT_TRUE(folderExchange.dispatch());
+    EXPECT_TRUE(folderExchange.noEr());
+    brv::data::SelectFolderReply folderReply;
+    ASSERT_TRUE(folderReply.ParseFromString(folderExchange.getReply()));
+    std::vector<std::string> names;
+    for (const auto& folder : folderReply.folder()) {
+        names.push_back(folder.folder_name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string> { "Projects", "Reports" }));
+
+    // The users of the home group Head Office, less the excluded alice.
+    brv::data::SelectUserRequest users;
+    users.set_user_group_id(1);
+    users.add_exclude_user_id(1);
+    const std::string userBytes = users.SerializeAsString();
+    MessageDispatcher userExchange(54, 1, userBytes);
+    ASSERT_TRUE(userExchange.dispatch());
+    brv::data::SelectUserReply userReply;
+    ASSERT_TRUE(userReply.ParseFromString(userExchange.getReply()));
+    names.clear();
+    for (const auto& user : userReply.user()) {
+        names.push_back(user.user_name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string> { "bob", "carol" }));
+
+    // A request that does not parse is refused.
+    const std::string garbage = "\xff\xff\xff";
+    MessageDispatcher refused(41, 1, garbage);
+    ASSERT_TRUE(refused.dispatch());
+    EXPECT_EQ(refused.getMajorErcode(), 3);
+    EXPECT_EQ(refused.getReply(), "");
 }
 
 TEST(DemoServer, RefusesBadArguments)

@@ -1,0 +1,286 @@
+#include "tests/support/fakedirectory.h"
+
+#include "tests/support/fakeserver.h"
+
+#include "schema/selectdocumentreply3.pb.h"
+#include "schema/selectdocumentrequest3.pb.h"
+#include "schema/selectfolderreply3.pb.h"
+#include "schema/selectfolderrequest3.pb.h"
+#include "schema/selectgroupkeyreply3.pb.h"
+#include "schema/selectgroupkeyrequest3.pb.h"
+#include "schema/selectusergroupreply3.pb.h"
+#include "schema/selectusergrouprequest3.pb.h"
+#include "schema/selectusergroupuserreply3.pb.h"
+#include "schema/selectusergroupuserrequest3.pb.h"
+#include "schema/selectuserreply3.pb.h"
+#include "schema/selectuserrequest3.pb.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace testsupport {
+
+namespace {
+
+template <typename Ids> bool Contains(const Ids& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+void FakeDirectory::addDemo()
+{
+    addGroup(1, "Head Office");
+    addGroup(2, "Field Staff");
+    addGroup(3, "Auditors");
+    addUser(1, 1, 100, "alice", "Alice", "Archer");
+    addUser(2, 1, 200, "bob", "Bob", "Brennan");
+    addUser(3, 1, 300, "carol", "Carol", "Castillo");
+    addUser(4, 2, 400, "dave", "Dave", "Dunmore");
+    addUser(5, 3, 500, "erin", "Erin", "Eastwood");
+    addGroupKey(1, 1);
+    addGroupKey(1, 2);
+    addGroupKey(2, 1);
+    addGroupKey(2, 3);
+
+    addFolder(100, 0, "Alice");
+    addFolder(101, 100, "Projects");
+    addFolder(102, 100, "Reports");
+    addFolder(103, 101, "Archive");
+    addFolder(104, 101, "Harbour Bridge");
+    addDocument(1000, 100, "Welcome");
+    addDocument(1001, 100, "To Do");
+    addDocument(1010, 101, "Project Plan");
+    addDocument(1011, 101, "Risk Register");
+    addDocument(1020, 102, "Quarterly Report Q1");
+    addDocument(1021, 102, "Quarterly Report Q2");
+    addDocument(1030, 103, "Old Plan");
+    addDocument(1040, 104, "Bridge Survey");
+    addFolder(200, 0, "Bob");
+    addFolder(201, 200, "Drafts");
+    addDocument(2000, 200, "Notes");
+    addDocument(2010, 201, "Letter Draft");
+
+    addUserGroup(1, 1, "Project Team");
+    addUserGroupMember(1, 2);
+    addUserGroupMember(1, 4);
+    addUserGroupMember(1, 5);
+    addUserGroup(2, 2, "Reviewers");
+    addUserGroupMember(2, 1);
+    addUserGroupMember(2, 3);
+}
+
+void FakeDirectory::addFolder(int folderId, int parentId, const std::string& name)
+{
+    brv::data::Folder folder;
+    folder.set_folder_id(folderId);
+    folder.set_folder_parent_id(parentId);
+    folder.set_folder_name(name);
+    const std::lock_guard lock(m_mutex);
+    m_folders.push_back(folder);
+}
+
+void FakeDirectory::addDocument(int documentId, int folderId, const std::string& name)
+{
+    brv::data::Document document;
+    document.set_document_id(documentId);
+    document.set_document_folder_id(folderId);
+    document.set_document_name(name);
+    const std::lock_guard lock(m_mutex);
+    m_documents.push_back(document);
+}
+
+void FakeDirectory::addGroup(int groupId, const std::string& name)
+{
+    brv::data::Group group;
+    group.set_group_id(groupId);
+    group.set_group_name(name);
+    const std::lock_guard lock(m_mutex);
+    m_groups.push_back(group);
+}
+
+void FakeDirectory::addUser(int userId, int groupId, int folderId, const std::string& userName,
+    const std::string& firstName, const std::string& lastName)
+{
+    brv::data::User user;
+    user.set_user_id(userId);
+    user.set_user_group_id(groupId);
+    user.set_user_folder_id(folderId);
+    user.set_user_name(userName);
+    user.set_user_first_name(firstName);
+    user.set_user_last_name(lastName);
+    const std::lock_guard lock(m_mutex);
+    m_users.push_back(user);
+}
+
+void FakeDirectory::addGroupKey(int userId, int groupId)
+{
+    const std::lock_guard lock(m_mutex);
+    m_groupKeys.emplace_back(userId, groupId);
+}
+
+void FakeDirectory::addUserGroup(int userGroupId, int ownerId, const std::string& name)
+{
+    brv::data::UserGroup userGroup;
+    userGroup.set_user_group_group_id(userGroupId);
+    userGroup.set_user_group_user_id(ownerId);
+    userGroup.set_user_group_name(name);
+    const std::lock_guard lock(m_mutex);
+    m_userGroups.push_back(userGroup);
+}
+
+void FakeDirectory::addUserGroupMember(int userGroupId, int userId)
+{
+    const std::lock_guard lock(m_mutex);
+    m_members.emplace_back(userGroupId, userId);
+}
+
+brv::data::User FakeDirectory::user(const std::string& userName) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::User& user : m_users) {
+        if (user.user_name() == userName) {
+            return user;
+        }
+    }
+    return {};
+}
+
+void FakeDirectory::teach(FakeServer& server)
+{
+    using Select = std::optional<std::string> (FakeDirectory::*)(const std::string&) const;
+    const std::pair<int, Select> selects[] = {
+        { SELECT_DOCUMENT, &FakeDirectory::selectDocument },
+        { SELECT_FOLDER, &FakeDirectory::selectFolder },
+        { SELECT_GROUP_KEY, &FakeDirectory::selectGroupKey },
+        { SELECT_USER_GROUP, &FakeDirectory::selectUserGroup },
+        { SELECT_USER_GROUP_USER, &FakeDirectory::selectUserGroupUser },
+        { SELECT_USER, &FakeDirectory::selectUser },
+    };
+    for (const auto& [opcode, select] : selects) {
+        server.handle(opcode, MINOR_OPCODE, [this, select](const FakeRequest& request) {
+            const std::optional<std::string> reply = std::invoke(select, this, request.payload);
+            return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
+        });
+    }
+}
+
+std::optional<std::string> FakeDirectory::selectDocument(const std::string& payload) const
+{
+    brv::data::SelectDocumentRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectDocumentReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::Document& document : m_documents) {
+        const bool chosen = (request.has_document_id() && document.document_id() == request.document_id())
+            || (request.has_document_folder_id() && document.document_folder_id() == request.document_folder_id());
+        if (chosen && !Contains(request.exclude_document_id(), document.document_id())) {
+            *reply.add_document() = document;
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+std::optional<std::string> FakeDirectory::selectFolder(const std::string& payload) const
+{
+    brv::data::SelectFolderRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectFolderReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::Folder& folder : m_folders) {
+        const bool chosen = (request.has_folder_id() && folder.folder_id() == request.folder_id())
+            || (request.has_folder_parent_id() && folder.folder_parent_id() == request.folder_parent_id());
+        if (chosen && !Contains(request.exclude_folder_id(), folder.folder_id())) {
+            *reply.add_folder() = folder;
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+std::optional<std::string> FakeDirectory::selectGroupKey(const std::string& payload) const
+{
+    brv::data::SelectGroupKeyRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectGroupKeyReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [userId, groupId] : m_groupKeys) {
+        if (userId != request.group_key_user_id()) {
+            continue;
+        }
+        brv::data::GroupKey& key = *reply.add_group_key();
+        for (const brv::data::Group& group : m_groups) {
+            if (group.group_id() == groupId) {
+                *key.mutable_group_key_group() = group;
+            }
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+std::optional<std::string> FakeDirectory::selectUserGroup(const std::string& payload) const
+{
+    brv::data::SelectUserGroupRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectUserGroupReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::UserGroup& userGroup : m_userGroups) {
+        const bool chosen
+            = (request.has_user_group_group_id() && userGroup.user_group_group_id() == request.user_group_group_id())
+            || (request.has_user_group_user_id() && userGroup.user_group_user_id() == request.user_group_user_id());
+        if (chosen && !Contains(request.exclude_group_id(), userGroup.user_group_group_id())) {
+            *reply.add_user_group() = userGroup;
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+std::optional<std::string> FakeDirectory::selectUserGroupUser(const std::string& payload) const
+{
+    brv::data::SelectUserGroupUserRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectUserGroupUserReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [userGroupId, userId] : m_members) {
+        if (userGroupId != request.user_group_user_user_group_group_id()
+            || Contains(request.exclude_user_id(), userId)) {
+            continue;
+        }
+        for (const brv::data::User& user : m_users) {
+            if (user.user_id() == userId) {
+                *reply.add_user_group_user()->mutable_user() = user;
+            }
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+std::optional<std::string> FakeDirectory::selectUser(const std::string& payload) const
+{
+    brv::data::SelectUserRequest request;
+    if (!request.ParseFromString(payload)) {
+        return std::nullopt;
+    }
+    brv::data::SelectUserReply reply;
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::User& user : m_users) {
+        const bool chosen = (request.has_user_id() && user.user_id() == request.user_id())
+            || (request.has_user_group_id() && user.user_group_id() == request.user_group_id());
+        if (chosen && !Contains(request.exclude_user_id(), user.user_id())) {
+            *reply.add_user() = user;
+        }
+    }
+    return reply.SerializeAsString();
+}
+
+} // namespace testsupport

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "schema/document3.pb.h"
+#include "schema/folder3.pb.h"
+#include "schema/group3.pb.h"
+#include "schema/user3.pb.h"
+#include "schema/usergroup3.pb.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class FakeServer;
+
+// A small directory of folders, documents, home groups, users and user groups that a FakeServer answers the
+// selects of the document and user pickers from: select document (41), select folder (44), select group key (45),
+// select user group (52), select user group user (53) and select user (54), each under minor opcode 1. Answers
+// list records in the order they were added and honour the requests' exclusion lists. A request that does not
+// parse is answered with error code (3, 0) and no payload.
+//
+//     testsupport::FakeDirectory directory;
+//     directory.addFolder(10, 0, "Home");
+//     directory.addDocument(500, 10, "Budget");
+//     directory.teach(server);
+//
+// Handlers run on the server's thread; the directory may be changed while the server runs.
+class FakeDirectory
+{
+public:
+    static constexpr int MINOR_OPCODE = 1;
+    static constexpr int SELECT_DOCUMENT = 41;
+    static constexpr int SELECT_FOLDER = 44;
+    static constexpr int SELECT_GROUP_KEY = 45;
+    static constexpr int SELECT_USER_GROUP = 52;
+    static constexpr int SELECT_USER_GROUP_USER = 53;
+    static constexpr int SELECT_USER = 54;
+    static constexpr int BAD_REQUEST_ERCODE = 3;
+
+    FakeDirectory() = default;
+    FakeDirectory(const FakeDirectory&) = delete;
+    FakeDirectory& operator=(const FakeDirectory&) = delete;
+
+    // Adds the demo directory of brolvane-demo-server: users 1 to 5 (alice, bob, carol, dave, erin), a folder tree
+    // under the home folders of alice and bob, three home groups and two user groups.
+    void addDemo();
+
+    void addFolder(int folderId, int parentId, const std::string& name);
+    void addDocument(int documentId, int folderId, const std::string& name);
+    void addGroup(int groupId, const std::string& name);
+    // A user whose home group is `groupId` and whose home folder is `folderId`.
+    void addUser(int userId, int groupId, int folderId, const std::string& userName, const std::string& firstName,
+        const std::string& lastName);
+    // The user holds a key to the home group, so the group is one of the user's home groups.
+    void addGroupKey(int userId, int groupId);
+    void addUserGroup(int userGroupId, int ownerId, const std::string& name);
+    void addUserGroupMember(int userGroupId, int userId);
+
+    // The user record of `userName`, or an empty record when there is none.
+    brv::data::User user(const std::string& userName) const;
+
+    // Registers the six handlers on `server`; the directory must outlive the server's use of them.
+    void teach(FakeServer& server);
+
+private:
+    // Each answers a request's payload with the reply's payload, or nothing when the request does not parse.
+    std::optional<std::string> selectDocument(const std::string& request) const;
+    std::optional<std::string> selectFolder(const std::string& request) const;
+    std::optional<std::string> selectGroupKey(const std::string& request) const;
+    std::optional<std::string> selectUserGroup(const std::string& request) const;
+    std::optional<std::string> selectUserGroupUser(const std::string& request) const;
+    std::optional<std::string> selectUser(const std::string& request) const;
+
+    mutable std::mutex m_mutex;
+    std::vector<brv::data::Folder> m_folders;
+    std::vector<brv::data::Document> m_documents;
+    std::vector<brv::data::Group> m_groups;
+    std::vector<brv::data::User> m_users;
+    std::vector<std::pair<int, int>> m_groupKeys; // user id, group id
+    std::vector<brv::data::UserGroup> m_userGroups;
+    std::vector<std::pair<int, int>> m_members; // user group id, user id
+};
+
+} // namespace testsupport

@@ -2303,4 +2303,40 @@
         <translation>Message modification date</translation>
     </message>
 </context>
+<context>
+    <name>SelectDocumentsWidget</name>
+    <message>
+        <source>UnselectedDocuments</source>
+        <translation>Unselected documents:</translation>
+    </message>
+    <message>
+        <source>SelectedDocuments</source>
+        <translation>Selected documents:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDocumentsDialog</name>
+    <message>
+        <source>SelectDocumentsDialogWindowTitle</source>
+        <translation>Select Documents</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUsersWidget</name>
+    <message>
+        <source>SelectedUsers</source>
+        <translation>Selected users:</translation>
+    </message>
+    <message>
+        <source>UnselectedUsers</source>
+        <translation>Unselected users:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUsersDialog</name>
+    <message>
+        <source>SelectUsersDialogWindowTitle</source>
+        <translation>Select Users</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,496 @@
+#include "library/gui/selectuserswidget.h"
+
+#include "library/core/lib/registry.h"
+#include "library/core/lib/utils.h"
+#include "library/gui/linguist.h"
+#include "library/gui/mode.h"
+#include "library/gui/serverexchange.h"
+#include "schema/selectgroupkeyreply3.pb.h"
+#include "schema/selectgroupkeyrequest3.pb.h"
+#include "schema/selectusergroupreply3.pb.h"
+#include "schema/selectusergrouprequest3.pb.h"
+#include "schema/selectusergroupuserreply3.pb.h"
+#include "schema/selectusergroupuserrequest3.pb.h"
+#include "schema/selectuserreply3.pb.h"
+#include "schema/selectuserrequest3.pb.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SELECT_GROUP_KEY_OPCODE = 45;
+constexpr int SELECT_USER_GROUP_OPCODE = 52;
+constexpr int SELECT_USER_GROUP_USER_OPCODE = 53;
+constexpr int SELECT_USER_OPCODE = 54;
+constexpr int HEADER_HEIGHT = 20;
+constexpr char GROUP_ICON[] = ":icons/32x32/users.png";
+constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
+constexpr char USER_ICON[] = ":icons/32x32/user.png";
+
+bool ContainsUserListWidgetItem(const brv::data::User& user, QList<QListWidgetItem*> items)
+{
+    for (const QListWidgetItem* item : items) {
+        if (item->data(SelectUsersWidget::USER_ROLE).value<brv::data::User>().user_id() == user.user_id()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<QListWidgetItem*> AllItems(const QListWidget* list)
+{
+    return list->findItems(QStringLiteral("*"), Qt::MatchWildcard);
+}
+
+QListWidgetItem* NewUserItem(const brv::data::User& user)
+{
+    auto* item = new QListWidgetItem(QIcon(USER_ICON),
+        utils::GetAlphabeticalName(user.user_first_name(), user.user_middle_name(), user.user_last_name()), nullptr,
+        SelectUsersWidget::USER_ITEM_TYPE);
+    item->setData(SelectUsersWidget::USER_ROLE, QVariant::fromValue(user));
+    return item;
+}
+
+int LoggedOnUserId()
+{
+    return RegistrySingleton::instance()->getUser().user_id();
+}
+
+QHBoxLayout* ButtonRow(QPushButton* left, QPushButton* right)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addWidget(right);
+    return row;
+}
+
+} // namespace
+
+SelectUsersWidget::SelectUsersWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_mode(new Mode(this))
+{
+    modeStart = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeHomeGroupsListed = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeUserGroupsListed = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeGroupsItemNotSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeGroupsItemSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeGroupsIncluded = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeGroupsAllIncluded = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeUnselectedUsersEmpty = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeUnselectedUsersFilled = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeUnselectedUsersItemNotSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeUnselectedUsersItemSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeSelectedUsersEmpty = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeSelectedUsersFilled = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeSelectedUsersItemNotSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+    modeSelectedUsersItemSelected = m_mode->registerMode(Mode::NO_MODE, std::string());
+
+    m_homeGroupsRadioButton = new QRadioButton(Linguist::tr("HomeGroups"));
+    m_userGroupsRadioButton = new QRadioButton(Linguist::tr("UserGroups"));
+    m_userGroupsListWidget = new QListWidget;
+    m_selectedUsersLabel = new QLabel(tr("SelectedUsers"));
+    m_selectedUsersListWidget = new QListWidget;
+    m_includeButton = new QPushButton(Linguist::tr("Include"));
+    m_includeAllButton = new QPushButton(Linguist::tr("IncludeAll"));
+    m_unselectedUsersLabel = new QLabel(tr("UnselectedUsers"));
+    m_unselectedUsersListWidget = new QListWidget;
+    m_addButton = new QPushButton(Linguist::tr("Add"));
+    m_addAllButton = new QPushButton(Linguist::tr("AddAll"));
+    m_removeButton = new QPushButton(Linguist::tr("Remove"));
+    m_removeAllButton = new QPushButton(Linguist::tr("RemoveAll"));
+    m_layout = new QHBoxLayout;
+    m_adoptedLayout = m_layout;
+    m_controls = { m_homeGroupsRadioButton, m_userGroupsRadioButton, m_userGroupsListWidget, m_selectedUsersLabel,
+        m_selectedUsersListWidget, m_includeButton, m_includeAllButton, m_unselectedUsersLabel,
+        m_unselectedUsersListWidget, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton };
+
+    initializeModes();
+
+    for (QWidget* header :
+        { static_cast<QWidget*>(m_homeGroupsRadioButton), static_cast<QWidget*>(m_userGroupsRadioButton),
+            static_cast<QWidget*>(m_selectedUsersLabel), static_cast<QWidget*>(m_unselectedUsersLabel) }) {
+        header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        header->setMinimumHeight(HEADER_HEIGHT);
+        header->setMaximumHeight(HEADER_HEIGHT);
+    }
+    m_homeGroupsRadioButton->setIcon(QIcon(QStringLiteral(":icons/32x32/houses.png")));
+    m_userGroupsRadioButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users_star.png")));
+    m_includeButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users_right.png")));
+    m_includeAllButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users4_right.png")));
+    m_addButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users_add.png")));
+    m_addAllButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users4_add.png")));
+    m_removeButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users_delete.png")));
+    m_removeAllButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users4_delete.png")));
+    for (QListWidget* list : { m_userGroupsListWidget, m_unselectedUsersListWidget, m_selectedUsersListWidget }) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        list->setSortingEnabled(true);
+    }
+
+    connect(m_homeGroupsRadioButton, &QRadioButton::clicked, this, &SelectUsersWidget::selectHomeGroups);
+    connect(m_userGroupsRadioButton, &QRadioButton::clicked, this, &SelectUsersWidget::selectUserGroups);
+    connect(m_userGroupsListWidget, &QListWidget::itemSelectionChanged, this,
+        &SelectUsersWidget::userGroupsListWidgetItemSelectionChanged);
+    connect(m_unselectedUsersListWidget, &QListWidget::itemSelectionChanged, this,
+        &SelectUsersWidget::unselectedUsersListWidgetItemSelectionChanged);
+    connect(m_selectedUsersListWidget, &QListWidget::itemSelectionChanged, this,
+        &SelectUsersWidget::selectedUsersListWidgetItemSelectionChanged);
+    connect(m_includeButton, &QPushButton::clicked, this, &SelectUsersWidget::include);
+    connect(m_includeAllButton, &QPushButton::clicked, this, &SelectUsersWidget::includeAll);
+    connect(m_addButton, &QPushButton::clicked, this, &SelectUsersWidget::add);
+    connect(m_addAllButton, &QPushButton::clicked, this, &SelectUsersWidget::addAll);
+    connect(m_removeButton, &QPushButton::clicked, this, &SelectUsersWidget::remove);
+    connect(m_removeAllButton, &QPushButton::clicked, this, &SelectUsersWidget::removeAll);
+
+    layOut();
+}
+
+SelectUsersWidget::~SelectUsersWidget()
+{
+    for (const QPointer<QWidget>& control : std::as_const(m_controls)) {
+        if (!control.isNull() && control->parentWidget() == nullptr) {
+            delete control.data();
+        }
+    }
+    if (!m_adoptedLayout.isNull() && m_adoptedLayout->parent() == nullptr) {
+        delete m_adoptedLayout.data();
+    }
+}
+
+void SelectUsersWidget::initializeModes()
+{
+    const auto set = [this](int mode, QWidget* control, bool value) {
+        const char* property = qobject_cast<QRadioButton*>(control) != nullptr ? "checked" : "enabled";
+        m_mode->registerProp(mode, Mode::Entering, control, property, value);
+    };
+    set(modeStart, m_homeGroupsRadioButton, false);
+    set(modeStart, m_userGroupsRadioButton, false);
+    for (QPushButton* button :
+        { m_includeButton, m_includeAllButton, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton }) {
+        set(modeStart, button, false);
+    }
+    for (int listed : { modeHomeGroupsListed, modeUserGroupsListed }) {
+        set(listed, m_homeGroupsRadioButton, listed == modeHomeGroupsListed);
+        set(listed, m_userGroupsRadioButton, listed == modeUserGroupsListed);
+        set(listed, m_includeButton, false);
+        set(listed, m_includeAllButton, true);
+        set(listed, m_addButton, false);
+        set(listed, m_addAllButton, false);
+    }
+    set(modeGroupsItemNotSelected, m_includeButton, false);
+    set(modeGroupsItemSelected, m_includeButton, true);
+    set(modeGroupsIncluded, m_includeButton, false);
+    set(modeGroupsAllIncluded, m_includeButton, false);
+    set(modeGroupsAllIncluded, m_includeAllButton, false);
+    set(modeUnselectedUsersEmpty, m_addButton, false);
+    set(modeUnselectedUsersEmpty, m_addAllButton, false);
+    set(modeUnselectedUsersFilled, m_addAllButton, true);
+    set(modeUnselectedUsersItemNotSelected, m_addButton, false);
+    set(modeUnselectedUsersItemSelected, m_addButton, true);
+    set(modeUnselectedUsersItemSelected, m_addAllButton, true);
+    set(modeSelectedUsersEmpty, m_removeButton, false);
+    set(modeSelectedUsersEmpty, m_removeAllButton, false);
+    set(modeSelectedUsersFilled, m_removeAllButton, true);
+    set(modeSelectedUsersItemNotSelected, m_removeButton, false);
+    set(modeSelectedUsersItemSelected, m_removeButton, true);
+    set(modeSelectedUsersItemSelected, m_removeAllButton, true);
+
+    connect(this, &SelectUsersWidget::setMode, m_mode, &Mode::setMode);
+    emit setMode(modeStart);
+}
+
+void SelectUsersWidget::layOut()
+{
+    auto* groupChoice = new QHBoxLayout;
+    groupChoice->addWidget(m_homeGroupsRadioButton);
+    groupChoice->addWidget(m_userGroupsRadioButton);
+    groupChoice->addStretch();
+    auto* groups = new QVBoxLayout;
+    groups->addLayout(groupChoice);
+    groups->addWidget(m_userGroupsListWidget);
+    groups->addLayout(ButtonRow(m_includeButton, m_includeAllButton));
+
+    auto* unselected = new QVBoxLayout;
+    unselected->addWidget(m_unselectedUsersLabel);
+    unselected->addWidget(m_unselectedUsersListWidget);
+    unselected->addLayout(ButtonRow(m_addButton, m_addAllButton));
+
+    auto* selected = new QVBoxLayout;
+    selected->addWidget(m_selectedUsersLabel);
+    selected->addWidget(m_selectedUsersListWidget);
+    selected->addLayout(ButtonRow(m_removeButton, m_removeAllButton));
+
+    m_layout->addLayout(groups);
+    m_layout->addLayout(unselected);
+    m_layout->addLayout(selected);
+}
+
+QLayout* SelectUsersWidget::getLayout()
+{
+    return m_layout;
+}
+
+void SelectUsersWidget::addExcludedUser(int userId)
+{
+    m_excludedUsers.insert(userId);
+}
+
+void SelectUsersWidget::addExcludedHomeGroup(int groupId)
+{
+    // Kept for hosts, but the home-group listing shows every group the user holds a key to: the request has no
+    // field for excluding groups, and no host excludes one.
+    m_excludedHomeGroups.insert(groupId);
+}
+
+void SelectUsersWidget::addExcludedUserGroup(int userGroupId)
+{
+    m_excludedUserGroups.insert(userGroupId);
+}
+
+void SelectUsersWidget::init()
+{
+    selectHomeGroups(true);
+}
+
+void SelectUsersWidget::selectHomeGroups(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_userGroupsListWidget->clear();
+    m_unselectedUsersListWidget->clear();
+    brv::data::SelectGroupKeyRequest request;
+    request.set_group_key_user_id(LoggedOnUserId());
+    brv::data::SelectGroupKeyReply reply;
+    if (!serverexchange::Exchange(SELECT_GROUP_KEY_OPCODE, request, reply)) {
+        return;
+    }
+    for (const brv::data::GroupKey& groupKey : reply.group_key()) {
+        const brv::data::Group& group = groupKey.group_key_group();
+        auto* item = new QListWidgetItem(
+            QIcon(GROUP_ICON), QString::fromStdString(group.group_name()), m_userGroupsListWidget, GROUP_ITEM_TYPE);
+        item->setData(GROUP_ROLE, QVariant::fromValue(group));
+    }
+    emit setMode(modeHomeGroupsListed);
+}
+
+void SelectUsersWidget::selectUserGroups(bool checked)
+{
+    if (!checked) {
+        return;
+    }
+    m_userGroupsListWidget->clear();
+    m_unselectedUsersListWidget->clear();
+    brv::data::SelectUserGroupRequest request;
+    request.set_user_group_user_id(LoggedOnUserId());
+    for (int userGroupId : std::as_const(m_excludedUserGroups)) {
+        request.add_exclude_group_id(userGroupId);
+    }
+    brv::data::SelectUserGroupReply reply;
+    if (serverexchange::Exchange(SELECT_USER_GROUP_OPCODE, request, reply)) {
+        for (const brv::data::UserGroup& userGroup : reply.user_group()) {
+            auto* item = new QListWidgetItem(QIcon(USER_GROUP_ICON),
+                QString::fromStdString(userGroup.user_group_name()), m_userGroupsListWidget, USER_GROUP_ITEM_TYPE);
+            item->setData(USER_GROUP_ROLE, QVariant::fromValue(userGroup));
+        }
+    }
+    emit setMode(modeUserGroupsListed);
+}
+
+QList<int> SelectUsersWidget::excludedUserIds() const
+{
+    const int loggedOnUserId = LoggedOnUserId();
+    QList<int> ids { loggedOnUserId };
+    for (int userId : std::as_const(m_excludedUsers)) {
+        if (userId != loggedOnUserId) {
+            ids << userId;
+        }
+    }
+    return ids;
+}
+
+void SelectUsersWidget::includeGroup(const brv::data::Group& group)
+{
+    brv::data::SelectUserRequest request;
+    request.set_user_group_id(group.group_id());
+    for (int userId : excludedUserIds()) {
+        request.add_exclude_user_id(userId);
+    }
+    brv::data::SelectUserReply reply;
+    if (!serverexchange::Exchange(SELECT_USER_OPCODE, request, reply)) {
+        return;
+    }
+    for (const brv::data::User& user : reply.user()) {
+        includeNewUser(user);
+    }
+}
+
+void SelectUsersWidget::includeUserGroup(const brv::data::UserGroup& userGroup)
+{
+    brv::data::SelectUserGroupUserRequest request;
+    request.set_user_group_user_user_group_group_id(userGroup.user_group_group_id());
+    for (int userId : excludedUserIds()) {
+        request.add_exclude_user_id(userId);
+    }
+    brv::data::SelectUserGroupUserReply reply;
+    if (!serverexchange::Exchange(SELECT_USER_GROUP_USER_OPCODE, request, reply)) {
+        return;
+    }
+    for (const brv::data::UserGroupUser& member : reply.user_group_user()) {
+        includeNewUser(member.user());
+    }
+}
+
+void SelectUsersWidget::includeNewUser(const brv::data::User& user)
+{
+    if (!isUserIncluded(user) && !isUserAdded(user)) {
+        includeUser(user);
+    }
+}
+
+void SelectUsersWidget::includeUser(const brv::data::User& user)
+{
+    m_unselectedUsersListWidget->addItem(NewUserItem(user));
+}
+
+void SelectUsersWidget::include()
+{
+    const QList<QListWidgetItem*> chosen = m_userGroupsListWidget->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const int unselectedCount = m_unselectedUsersListWidget->count();
+    for (const QListWidgetItem* item : chosen) {
+        if (item->type() == GROUP_ITEM_TYPE) {
+            includeGroup(item->data(GROUP_ROLE).value<brv::data::Group>());
+        } else if (item->type() == USER_GROUP_ITEM_TYPE) {
+            includeUserGroup(item->data(USER_GROUP_ROLE).value<brv::data::UserGroup>());
+        } else {
+            qCritical("SelectUsersWidget::include: unknown list widget item type!");
+        }
+    }
+    qDeleteAll(chosen);
+    emit setMode(m_userGroupsListWidget->count() > 0 ? modeGroupsIncluded : modeGroupsAllIncluded);
+    if (m_unselectedUsersListWidget->count() > unselectedCount) {
+        emit setMode(modeUnselectedUsersFilled);
+    }
+}
+
+void SelectUsersWidget::includeAll()
+{
+    m_userGroupsListWidget->selectAll();
+    include();
+}
+
+void SelectUsersWidget::addUser(const brv::data::User& user)
+{
+    if (isUserAdded(user)) {
+        return;
+    }
+    m_selectedUsersListWidget->addItem(NewUserItem(user));
+    emit setMode(modeSelectedUsersFilled);
+}
+
+void SelectUsersWidget::add()
+{
+    const QList<QListWidgetItem*> chosen = m_unselectedUsersListWidget->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const int selectedCount = m_selectedUsersListWidget->count();
+    for (const QListWidgetItem* item : chosen) {
+        addUser(item->data(USER_ROLE).value<brv::data::User>());
+    }
+    qDeleteAll(chosen);
+    emit setMode(
+        m_unselectedUsersListWidget->count() > 0 ? modeUnselectedUsersItemNotSelected : modeUnselectedUsersEmpty);
+    if (m_selectedUsersListWidget->count() > selectedCount) {
+        emit setMode(modeSelectedUsersFilled);
+    }
+}
+
+void SelectUsersWidget::addAll()
+{
+    m_unselectedUsersListWidget->selectAll();
+    add();
+}
+
+void SelectUsersWidget::remove()
+{
+    const QList<QListWidgetItem*> chosen = m_selectedUsersListWidget->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const int unselectedCount = m_unselectedUsersListWidget->count();
+    for (const QListWidgetItem* item : chosen) {
+        includeUser(item->data(USER_ROLE).value<brv::data::User>());
+    }
+    qDeleteAll(chosen);
+    emit setMode(m_selectedUsersListWidget->count() > 0 ? modeSelectedUsersItemNotSelected : modeSelectedUsersEmpty);
+    if (m_unselectedUsersListWidget->count() > unselectedCount) {
+        emit setMode(modeUnselectedUsersFilled);
+    }
+}
+
+void SelectUsersWidget::removeAll()
+{
+    m_selectedUsersListWidget->selectAll();
+    remove();
+}
+
+bool SelectUsersWidget::isUserIncluded(const brv::data::User& user)
+{
+    return ContainsUserListWidgetItem(user, AllItems(m_unselectedUsersListWidget));
+}
+
+bool SelectUsersWidget::isUserAdded(const brv::data::User& user)
+{
+    return ContainsUserListWidgetItem(user, AllItems(m_selectedUsersListWidget));
+}
+
+brv::data::Users SelectUsersWidget::selectedUsers() const
+{
+    brv::data::Users users;
+    for (int row = 0; row < m_selectedUsersListWidget->count(); ++row) {
+        *users.add_user() = m_selectedUsersListWidget->item(row)->data(USER_ROLE).value<brv::data::User>();
+    }
+    return users;
+}
+
+QList<QListWidgetItem*> SelectUsersWidget::selectedItems() const
+{
+    QList<QListWidgetItem*> items;
+    for (int row = 0; row < m_selectedUsersListWidget->count(); ++row) {
+        items << m_selectedUsersListWidget->item(row);
+    }
+    return items;
+}
+
+void SelectUsersWidget::clear()
+{
+    m_userGroupsListWidget->clear();
+    m_unselectedUsersListWidget->clear();
+}
+
+void SelectUsersWidget::userGroupsListWidgetItemSelectionChanged()
+{
+    emit setMode(
+        m_userGroupsListWidget->selectedItems().isEmpty() ? modeGroupsItemNotSelected : modeGroupsItemSelected);
+}
+
+void SelectUsersWidget::unselectedUsersListWidgetItemSelectionChanged()
+{
+    emit setMode(m_unselectedUsersListWidget->selectedItems().isEmpty() ? modeUnselectedUsersItemNotSelected
+                                                                        : modeUnselectedUsersItemSelected);
+}
+
+void SelectUsersWidget::selectedUsersListWidgetItemSelectionChanged()
+{
+    emit setMode(m_selectedUsersListWidget->selectedItems().isEmpty() ? modeSelectedUsersItemNotSelected
+                                                                      : modeSelectedUsersItemSelected);
+}

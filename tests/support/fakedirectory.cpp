@@ -31,36 +31,38 @@ template <typename Ids> bool Contains(const Ids& ids, int id)
 
 void FakeDirectory::addDemo()
 {
+    // alice and bob are the demo server's log-on users 1 and 2: their home groups are 1 and 2, their home folders
+    // 100 and 200 (and their message folders 101 and 201, which hold no documents), as the log-on reply says.
     addGroup(1, "Head Office");
     addGroup(2, "Field Staff");
     addGroup(3, "Auditors");
-    addUser(1, 1, 100, "alice", "Alice", "Archer");
-    addUser(2, 1, 200, "bob", "Bob", "Brennan");
+    addUser(1, 1, 100, "alice", "Alice", "Liddell");
+    addUser(2, 2, 200, "bob", "Bob", "Marley");
     addUser(3, 1, 300, "carol", "Carol", "Castillo");
     addUser(4, 2, 400, "dave", "Dave", "Dunmore");
     addUser(5, 3, 500, "erin", "Erin", "Eastwood");
     addGroupKey(1, 1);
     addGroupKey(1, 2);
-    addGroupKey(2, 1);
+    addGroupKey(2, 2);
     addGroupKey(2, 3);
 
     addFolder(100, 0, "Alice");
-    addFolder(101, 100, "Projects");
-    addFolder(102, 100, "Reports");
-    addFolder(103, 101, "Archive");
-    addFolder(104, 101, "Harbour Bridge");
+    addFolder(110, 100, "Projects");
+    addFolder(120, 100, "Reports");
+    addFolder(130, 110, "Archive");
+    addFolder(140, 110, "Harbour Bridge");
     addDocument(1000, 100, "Welcome");
     addDocument(1001, 100, "To Do");
-    addDocument(1010, 101, "Project Plan");
-    addDocument(1011, 101, "Risk Register");
-    addDocument(1020, 102, "Quarterly Report Q1");
-    addDocument(1021, 102, "Quarterly Report Q2");
-    addDocument(1030, 103, "Old Plan");
-    addDocument(1040, 104, "Bridge Survey");
+    addDocument(1100, 110, "Project Plan");
+    addDocument(1101, 110, "Risk Register");
+    addDocument(1200, 120, "Quarterly Report Q1");
+    addDocument(1201, 120, "Quarterly Report Q2");
+    addDocument(1300, 130, "Old Plan");
+    addDocument(1400, 140, "Bridge Survey");
     addFolder(200, 0, "Bob");
-    addFolder(201, 200, "Drafts");
+    addFolder(210, 200, "Drafts");
     addDocument(2000, 200, "Notes");
-    addDocument(2010, 201, "Letter Draft");
+    addDocument(2100, 210, "Letter Draft");
 
     addUserGroup(1, 1, "Project Team");
     addUserGroupMember(1, 2);

@@ -106,7 +106,7 @@ brv::data::User MakeUser(int id, const std::string& first, const std::string& la
 }
 
 // The picker on a host window against the demo directory, logged on as alice (user 1): home groups Head Office
-// (alice, bob, carol) and Field Staff (dave); her user group Project Team (bob, dave, erin).
+// (alice, carol) and Field Staff (bob, dave); her user group Project Team (bob, dave, erin).
 class UserPickerTest : public testing::Test
 {
 protected:
@@ -166,31 +166,31 @@ TEST_F(UserPickerTest, InitListsTheHomeGroupsOfTheLoggedOnUser)
 
 TEST_F(UserPickerTest, IncludingAHomeGroupOffersItsUsersButNeverTheLoggedOnUser)
 {
-    widget->addExcludedUser(3);
+    widget->addExcludedUser(4);
     widget->addExcludedUser(ME); // no second copy of the logged-on user's id
     widget->addExcludedUser(42);
     widget->addExcludedHomeGroup(2); // changes no listing
     widget->init();
     EXPECT_EQ(Texts(controls.groups), (QStringList { "Field Staff", "Head Office" }));
-    Choose(controls.groups, { "Head Office" });
+    Choose(controls.groups, { "Field Staff" });
     EXPECT_EQ(controls.state(), "10 110000");
     controls.include->click();
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Brennan, Bob" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Marley, Bob" }));
     EXPECT_EQ(controls.unselected->item(0)->type(), SelectUsersWidget::USER_ITEM_TYPE);
     EXPECT_EQ(controls.state(), "10 010100");
 
     const auto requests = sent<brv::data::SelectUserRequest>(FakeDirectory::SELECT_USER);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].user_group_id(), 1);
+    EXPECT_EQ(requests[0].user_group_id(), 2);
     ASSERT_GE(requests[0].exclude_user_id_size(), 1);
     EXPECT_EQ(requests[0].exclude_user_id(0), ME);
     std::vector<int> others(requests[0].exclude_user_id().begin() + 1, requests[0].exclude_user_id().end());
-    EXPECT_THAT(others, testing::UnorderedElementsAre(3, 42));
+    EXPECT_THAT(others, testing::UnorderedElementsAre(4, 42));
     EXPECT_FALSE(requests[0].do_not_exclude_session_user_id());
     EXPECT_FALSE(requests[0].do_not_exclude_administrator_user_id());
 
     controls.includeAll->click();
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Brennan, Bob", "Dunmore, Dave" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Castillo, Carol", "Marley, Bob" }));
     EXPECT_EQ(controls.state(), "10 000100");
 }
 
@@ -198,26 +198,26 @@ TEST_F(UserPickerTest, SwitchesToTheUserGroupsItOwnsAndKeepsTheSelectedUsers)
 {
     widget->addExcludedUserGroup(9);
     widget->init();
-    Choose(controls.groups, { "Head Office" });
+    Choose(controls.groups, { "Field Staff" });
     controls.include->click();
     controls.addAll->click();
-    EXPECT_EQ(Texts(controls.selected), (QStringList { "Brennan, Bob", "Castillo, Carol" }));
+    EXPECT_EQ(Texts(controls.selected), (QStringList { "Dunmore, Dave", "Marley, Bob" }));
     EXPECT_EQ(controls.state(), "10 010001");
 
     controls.userGroups->click();
     EXPECT_EQ(Texts(controls.groups), (QStringList { "Project Team" }));
     EXPECT_EQ(controls.groups->item(0)->type(), SelectUsersWidget::USER_GROUP_ITEM_TYPE);
     EXPECT_EQ(controls.unselected->count(), 0);
-    EXPECT_EQ(Texts(controls.selected), (QStringList { "Brennan, Bob", "Castillo, Carol" }));
+    EXPECT_EQ(Texts(controls.selected), (QStringList { "Dunmore, Dave", "Marley, Bob" }));
     EXPECT_EQ(controls.state(), "01 010001");
     const auto groupRequests = sent<brv::data::SelectUserGroupRequest>(FakeDirectory::SELECT_USER_GROUP);
     ASSERT_EQ(groupRequests.size(), 1u);
     EXPECT_EQ(groupRequests[0].user_group_user_id(), ME);
     EXPECT_THAT(groupRequests[0].exclude_group_id(), ElementsAre(9));
 
-    // Bob is selected already, so only Dave and Erin are offered.
+    // Bob and Dave are selected already, so only Erin is offered.
     controls.includeAll->click();
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Dunmore, Dave", "Eastwood, Erin" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Eastwood, Erin" }));
     const auto memberRequests = sent<brv::data::SelectUserGroupUserRequest>(FakeDirectory::SELECT_USER_GROUP_USER);
     ASSERT_EQ(memberRequests.size(), 1u);
     EXPECT_EQ(memberRequests[0].user_group_user_user_group_group_id(), 1);
@@ -236,13 +236,14 @@ TEST_F(UserPickerTest, SwitchesToTheUserGroupsItOwnsAndKeepsTheSelectedUsers)
 TEST_F(UserPickerTest, OffersNoUserTwiceAndSelectsEachOnce)
 {
     widget->init();
-    widget->includeUser(MakeUser(4, "Dave", "Dunmore"));
+    widget->includeUser(MakeUser(3, "Carol", "Castillo"));
     QSignalSpy modes(widget, &SelectUsersWidget::setMode);
-    // Dave is listed already and Field Staff has no one else: the unselected list does not grow, no mode.
-    Choose(controls.groups, { "Field Staff" });
+    // Carol is listed already and Head Office has no one else but the logged-on user: the unselected list does
+    // not grow, and no mode of the unselected list is entered.
+    Choose(controls.groups, { "Head Office" });
     modes.clear();
     controls.include->click();
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Dunmore, Dave" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Castillo, Carol" }));
     ASSERT_FALSE(modes.isEmpty());
     EXPECT_EQ(modes.last().at(0).toInt(), widget->modeGroupsIncluded);
     for (const auto& mode : modes) {
@@ -250,20 +251,20 @@ TEST_F(UserPickerTest, OffersNoUserTwiceAndSelectsEachOnce)
     }
 
     modes.clear();
-    widget->addUser(MakeUser(ME, "Alice", "Archer")); // a host may select the logged-on user
+    widget->addUser(MakeUser(ME, "Alice", "Liddell")); // a host may select the logged-on user
     widget->addUser(MakeUser(ME, "Alice", "Again"));
     widget->addUser(brv::data::User());
     widget->addUser(MakeUser(0, "No", "Body")); // an unset id counts as 0
-    EXPECT_EQ(Texts(controls.selected), (QStringList { "", "Archer, Alice" }));
+    EXPECT_EQ(Texts(controls.selected), (QStringList { "", "Liddell, Alice" }));
     EXPECT_EQ(modes.count(), 2);
     EXPECT_TRUE(widget->isUserAdded(MakeUser(0, "", "")));
     EXPECT_FALSE(widget->isUserIncluded(MakeUser(ME, "", "")));
 
     // A removed user goes back without a duplicate test.
-    widget->includeUser(MakeUser(ME, "Alice", "Archer"));
-    Choose(controls.selected, { "Archer, Alice" });
+    widget->includeUser(MakeUser(ME, "Alice", "Liddell"));
+    Choose(controls.selected, { "Liddell, Alice" });
     controls.remove->click();
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Archer, Alice", "Archer, Alice", "Dunmore, Dave" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Castillo, Carol", "Liddell, Alice", "Liddell, Alice" }));
     EXPECT_EQ(controls.state(), "10 010101");
 
     const brv::data::Users users = widget->selectedUsers();
@@ -333,7 +334,7 @@ TEST_F(UserPickerTest, SkipsAndDropsAGroupItemOfAnUnknownType)
     controls.include->click();
     EXPECT_THAT(CriticalLog::messages, ElementsAre("SelectUsersWidget::include: unknown list widget item type!"));
     EXPECT_EQ(Texts(controls.groups), (QStringList { "Head Office" }));
-    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Dunmore, Dave" }));
+    EXPECT_EQ(Texts(controls.unselected), (QStringList { "Dunmore, Dave", "Marley, Bob" }));
 }
 
 TEST_F(UserPickerTest, TheDialogAcceptsAnEmptySelectionAndResetKeepsTheSelectedUsers)

@@ -146,7 +146,7 @@ TEST(DemoServer, AnswersThePickersSelectsFromItsDemoDirectory)
     for (const auto& user : userReply.user()) {
         names.push_back(user.user_name());
     }
-    EXPECT_EQ(names, (std::vector<std::string> { "bob", "carol" }));
+    EXPECT_EQ(names, (std::vector<std::string> { "carol" }));
 
     // A request that does not parse is refused.
     const std::string garbage = "\xff\xff\xff";

@@ -155,8 +155,7 @@ void AbstractConsoleView::toggleViewLog(bool toggled)
     }
 }
 
-void AbstractConsoleView::receiveEvent(
-    const common::Evcode majorEvcode, const common::Evcode, const std::string& event)
+void AbstractConsoleView::receiveEvent(const common::Evcode majorEvcode, const common::Evcode, const std::string& event)
 {
     if (majorEvcode != AUDIT_EVENT || !m_viewLogAction->isChecked() || event.empty()) {
         return;

@@ -50,8 +50,8 @@ const QPoint DefaultPosition(64, 48);
 // The text with every blank, tab, line feed, vertical tab, form feed and carriage return taken out.
 std::string WithoutWhiteSpace(std::string text)
 {
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
-        text.end());
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
     return text;
 }
 
@@ -66,14 +66,11 @@ int LoggedOnUserId(int absent)
 ConsoleView::ConsoleView(QWidget* parent)
     : AbstractConsoleView(parent)
     , m_userGroupBrowserAction(addAction(this, QIcon(":icons/32x32/users.png"), tr("UserGroupBrowser"), QString()))
-    , m_messageBrowserAction(
-          addAction(this, QIcon(":icons/32x32/folder3_mail.png"), tr("MessageBrowser"), QString()))
+    , m_messageBrowserAction(addAction(this, QIcon(":icons/32x32/folder3_mail.png"), tr("MessageBrowser"), QString()))
     , m_documentBrowserAction(
           addAction(this, QIcon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
-    , m_documentKeysAction(
-          addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
-    , m_folderKeysAction(
-          addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
+    , m_documentKeysAction(addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
+    , m_folderKeysAction(addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
     , m_newMenu(nullptr)
 {
     initializeMode();
@@ -214,8 +211,8 @@ bool ConsoleView::logOn()
         dialog.getServerPort(), dialog.getDefaultTimeZone());
 }
 
-bool ConsoleView::logOnWithNamePassword(const QString& userName, const QString& password,
-    const QString& serverName, int serverPort, const QString& defaultTimeZone)
+bool ConsoleView::logOnWithNamePassword(const QString& userName, const QString& password, const QString& serverName,
+    int serverPort, const QString& defaultTimeZone)
 {
     // Without a server name the exchange would go nowhere; the request is not sent.
     if (serverName.trimmed().isEmpty()) {
@@ -315,8 +312,7 @@ bool ConsoleView::verifyMultiFactorCode()
         return false;
     }
     brv::data::VerifyMultiFactorAuthenticationAuthcodeReply reply;
-    return reply.ParseFromString(dispatcher.getReply())
-        && reply.has_multi_factor_authentication_authcode_verified()
+    return reply.ParseFromString(dispatcher.getReply()) && reply.has_multi_factor_authentication_authcode_verified()
         && reply.multi_factor_authentication_authcode_verified();
 }
 

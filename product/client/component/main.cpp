@@ -151,16 +151,23 @@ int main(int argc, char** argv)
     }
     int result = 1;
     {
+        // Both files exist, and the signal handler knows them, before anything is written into them.
         QTemporaryFile dictionaryFile;
         QTemporaryFile affixFile;
-        const QString dictionaryPath = utils::CopyResourceToTempororyFile(DictionaryResourceFileName, dictionaryFile);
-        const QString affixPath = utils::CopyResourceToTempororyFile(AffixResourceFileName, affixFile);
-        if (!RememberPath(dictionaryPath, DictionaryCopyPath) || !RememberPath(affixPath, AffixCopyPath)) {
-            qCritical("Cannot copy the spell checker's dictionary and affix files!");
+        if (!dictionaryFile.open() || !affixFile.open() || !RememberPath(dictionaryFile.fileName(), DictionaryCopyPath)
+            || !RememberPath(affixFile.fileName(), AffixCopyPath)) {
+            qCritical("Cannot create the spell checker's temporary files!");
             delete application;
             return 1;
         }
         TemporaryCopiesExist = 1;
+        const QString dictionaryPath = utils::CopyResourceToTempororyFile(DictionaryResourceFileName, dictionaryFile);
+        const QString affixPath = utils::CopyResourceToTempororyFile(AffixResourceFileName, affixFile);
+        if (dictionaryPath.isEmpty() || affixPath.isEmpty()) {
+            qCritical("Cannot copy the spell checker's dictionary and affix files!");
+            delete application;
+            return 1;
+        }
         SpellChecker& spellChecker = SpellChecker::instance();
         spellChecker.setDictionaryFile(dictionaryPath.toStdString());
         spellChecker.setAffixFile(affixPath.toStdString());

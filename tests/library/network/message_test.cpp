@@ -21,7 +21,9 @@ using Key = std::array<unsigned char, 16>;
 constexpr Key SESSION_KEY
     = { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF };
 
-constexpr std::size_t MIN_SIZE_NEVER_SEALED_TO_ITSELF = 12;
+// A sealed text equals its plain text for one nonce in 256 per byte: for one byte that happens, from four bytes on
+// it does not.
+constexpr std::size_t MIN_SIZE_NEVER_SEALED_TO_ITSELF = 4;
 
 std::string Ivec(const Message& message)
 {
@@ -63,8 +65,6 @@ TEST(Message, SealingMovesTheBodyIntoTheCodePartAndOpeningMovesItBack)
             int(size));
         EXPECT_EQ(message.getCode(), expectedCode);
         EXPECT_EQ(Atag(message), std::string(reinterpret_cast<const char*>(expectedTag.data()), expectedTag.size()));
-        // A short sealed text equals its plain text for some nonces (one byte: one nonce in 256); a longer one
-        // never does unless the body went out in the clear.
         if (size >= MIN_SIZE_NEVER_SEALED_TO_ITSELF) {
             EXPECT_NE(message.getCode(), payload);
         }

@@ -24,6 +24,7 @@ namespace {
 constexpr int NULL_SESSION = std::numeric_limits<int>::min();
 constexpr int OPCODE = 41;
 constexpr int MINOR_OPCODE = -35;
+constexpr std::size_t MIN_SIZE_NEVER_SEALED_TO_ITSELF = 4;
 
 // Every exchange starts before logon (null session, all-zero key) against a fake server on loopback.
 class ExchangeTest : public testing::Test
@@ -125,7 +126,9 @@ TEST_F(ExchangeTest, RequestGoesOutAsHeaderIvecTagAndSealedPayload)
         EXPECT_TRUE(request.body.empty());
         EXPECT_TRUE(request.opened);
         EXPECT_EQ(request.payload, c.payload);
-        if (!c.payload.empty()) {
+        // The opened payload shows that it travelled sealed; a sealed single byte equals its plain byte for one
+        // nonce in 256, so only longer payloads are also compared with what went out.
+        if (c.payload.size() >= MIN_SIZE_NEVER_SEALED_TO_ITSELF) {
             EXPECT_NE(request.code, c.payload) << "the payload travels sealed";
         }
     }

@@ -2545,4 +2545,51 @@
         <translation>Select</translation>
     </message>
 </context>
+<context>
+    <name>SelectPasscodeWizardPage</name>
+    <message>
+        <source>SelectPasscodeWizardPageTitle</source>
+        <translation>Select Passcode</translation>
+    </message>
+    <message>
+        <source>SelectPasscodeWizardPageSubTitle</source>
+        <translation>Select the passcode that will be associated with this key.</translation>
+    </message>
+    <message>
+        <source>NoPasscode</source>
+        <translation>I do not want to associate a passcode with this key</translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation>I want to associate a passcode with this key</translation>
+    </message>
+    <message>
+        <source>PasscodeCannotBeEmptyWarning</source>
+        <translation>A passcode cannot be empty.</translation>
+    </message>
+    <message>
+        <source>PasscodesDoNotMatchWarning</source>
+        <translation>The passcodes you entered do not match.</translation>
+    </message>
+    <message>
+        <source>EnterPasscode</source>
+        <translation>Please enter a passcode.</translation>
+    </message>
+    <message>
+        <source>ValidatingPasscode</source>
+        <translation>Validating the entered passcode...</translation>
+    </message>
+    <message>
+        <source>ReenterPasscode</source>
+        <translation>Please re-enter the passcode.</translation>
+    </message>
+    <message>
+        <source>ValidatingReenteredPasscode</source>
+        <translation>Validating the re-entered passcode...</translation>
+    </message>
+    <message>
+        <source>PasscodeHasBeenEntered</source>
+        <translation>A passcode has been successfully validated and associated with the key.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "product/client/wizard/selectactivemonthswizardpage.h"
 #include "product/client/wizard/selectactivestatuswizardpage.h"
 #include "product/client/wizard/selectexpirationdatewizardpage.h"
+#include "product/client/wizard/selectpasscodewizardpage.h"
 #include "product/client/wizard/selectsessiondurationwizardpage.h"
 #include "tests/product/client/wizard/wizardpagefixture.h"
 #include "tests/support/timezonetable.h"
@@ -49,6 +50,8 @@ TEST_F(WizardPageTexts, EveryPageHasItsTitleSubtitleAndLogo)
             "Please select the session duration that will be associated with this key.", ":icons/32x32/stopwatch.png" },
         { "expiration", [] { return new SelectExpirationDateWizardPage(nullptr); }, "Select Expiration Date",
             "Please select the expiration date of this key.", ":icons/32x32/hourglass.png" },
+        { "passcode", [] { return new SelectPasscodeWizardPage(nullptr); }, "Select Passcode",
+            "Select the passcode that will be associated with this key.", ":icons/32x32/lock3.png" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -20,7 +20,8 @@ class Mode : public QObject
     Q_OBJECT
 
 public:
-    enum Condition
+    // Callers may pass any int as a condition (only entering and leaving are applied), so the type is fixed.
+    enum Condition : int
     {
         Entering = 0,
         Leaving = 1

@@ -27,13 +27,23 @@
 
 namespace {
 
-// Opens the editor's clipboard hooks to the tests.
+// Opens the editor's protected clipboard hooks to the tests. The editor is no OpenEditor, so the hooks are reached
+// through member pointers (which keep the virtual call) rather than through a cast to this class.
 class OpenEditor : public DocumentEditor
 {
 public:
-    using DocumentEditor::canInsertFromMimeData;
-    using DocumentEditor::createMimeDataFromSelection;
-    using DocumentEditor::insertFromMimeData;
+    static QMimeData* mimeDataFromSelection(const DocumentEditor* editor)
+    {
+        return (editor->*&OpenEditor::createMimeDataFromSelection)();
+    }
+    static bool canInsert(const DocumentEditor* editor, const QMimeData* source)
+    {
+        return (editor->*&OpenEditor::canInsertFromMimeData)(source);
+    }
+    static void insert(DocumentEditor* editor, const QMimeData* source)
+    {
+        (editor->*&OpenEditor::insertFromMimeData)(source);
+    }
 };
 
 class TextEditorTest : public testing::Test
@@ -46,7 +56,6 @@ protected:
         editor->setDocument(new TextDocument(editor));
         QApplication::clipboard()->setText(QStringLiteral("untouched"));
     }
-    OpenEditor* open() const { return static_cast<OpenEditor*>(editor); }
     void select(int anchor, int position)
     {
         QTextCursor cursor = editor->textCursor();
@@ -83,7 +92,7 @@ TEST_F(TextEditorTest, CopyingNotAllowedLetsNothingOut)
     QTest::keySequence(editor, QKeySequence::Cut);
     editor->copyToClipboard();
     editor->cutToClipboard();
-    std::unique_ptr<QMimeData> data(open()->createMimeDataFromSelection());
+    std::unique_ptr<QMimeData> data(OpenEditor::mimeDataFromSelection(editor));
 
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("secret text"));
@@ -139,8 +148,8 @@ TEST_F(TextEditorTest, PasteNotAllowedOrWithoutTextBringsNothingIn)
     editor->pasteFromClipboard();
     QMimeData dropped;
     dropped.setText(QStringLiteral("dropped"));
-    EXPECT_FALSE(open()->canInsertFromMimeData(&dropped));
-    open()->insertFromMimeData(&dropped);
+    EXPECT_FALSE(OpenEditor::canInsert(editor, &dropped));
+    OpenEditor::insert(editor, &dropped);
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("body"));
     EXPECT_EQ(pasted.count(), 0);
 }

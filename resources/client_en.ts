@@ -2592,4 +2592,146 @@
         <translation>A passcode has been successfully validated and associated with the key.</translation>
     </message>
 </context>
+<context>
+    <name>AddUrlDialog</name>
+    <message>
+        <source>AddUrlDialogWindowTitle</source>
+        <translation>Add URL</translation>
+    </message>
+    <message>
+        <source>Url:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>UrlDescription:</source>
+        <translation>URL description:</translation>
+    </message>
+</context>
+<context>
+    <name>UrlDockWidget</name>
+    <message>
+        <source>EditUrlDescription</source>
+        <translation>Edit URL Description</translation>
+    </message>
+    <message>
+        <source>UrlDescription</source>
+        <translation>URL Description:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEditorOptionsDialog</name>
+    <message>
+        <source>DocumentEditorOptionsDialogWindowTitle</source>
+        <translation>Document Editor Options</translation>
+    </message>
+    <message>
+        <source>StandardToolBarGroupBoxTitle</source>
+        <translation>Standard Tool Bar Options</translation>
+    </message>
+    <message>
+        <source>FormattingToolBarGroupBoxTitle</source>
+        <translation>Formatting Tool Bar Options</translation>
+    </message>
+    <message>
+        <source>IconToolBarGroupBoxTitle</source>
+        <translation>Icon Tool Bar Options</translation>
+    </message>
+    <message>
+        <source>UrlAttachmentsDockWidgetGroupBoxTitle</source>
+        <translation>URL Attachments Dock Widget Options</translation>
+    </message>
+    <message>
+        <source>RevisionHistoryDockWidgetGroupBoxTitle</source>
+        <translation>Revision History Dock Widget Options</translation>
+    </message>
+    <message>
+        <source>DisplayCheckBox</source>
+        <translation>Display by Default</translation>
+    </message>
+    <message>
+        <source>LeftAreaRadioButton</source>
+        <translation>Display in Left Area by Default</translation>
+    </message>
+    <message>
+        <source>RightAreaRadioButton</source>
+        <translation>Display in Right Area by Default</translation>
+    </message>
+    <message>
+        <source>TopAreaRadioButton</source>
+        <translation>Display in Top Area by Default</translation>
+    </message>
+    <message>
+        <source>BottomAreaRadioButton</source>
+        <translation>Display in Bottom Area by Default</translation>
+    </message>
+    <message>
+        <source>BreakCheckBox</source>
+        <translation>Add Tool Bar break</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBrowserOptionsDialog</name>
+    <message>
+        <source>MessageBrowserOptionsDialogWindowTitle</source>
+        <translation>Message Browser Options</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBrowserOptionsDialogGeneralTab</name>
+    <message>
+        <source>MessagesActivationModeShowAllMessages</source>
+        <translation>Display all messages</translation>
+    </message>
+    <message>
+        <source>MessagesActivationModeShowMessagesNotAssignedToFolders</source>
+        <translation>Display all messages that have not been assigned to a folder</translation>
+    </message>
+    <message>
+        <source>ActivationModeLabel</source>
+        <translation>When Messages are selected in the side pane, do the following:</translation>
+    </message>
+    <message>
+        <source>MessagesActivationMode</source>
+        <translation>Messages selection mode</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDirectoriesDialog</name>
+    <message>
+        <source>PictureDirectoriesDialogTitle</source>
+        <translation>Picture Directories</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>SelectPictureDirectory</source>
+        <translation>Select Picture Directory</translation>
+    </message>
+    <message>
+        <source>EditDirectoryDialogTitle</source>
+        <translation>Edit Directory Name</translation>
+    </message>
+    <message>
+        <source>EditDirectoryDialogLabel</source>
+        <translation>Edit the name of the picture directory:</translation>
+    </message>
+    <message>
+        <source>DirectoryDoesNotExistDialogTitle</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>DirectoryDoesNotExist</source>
+        <translation>You have entered the name of a directory that does not currently exist.</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@ namespace testsupport {
 namespace {
 
 std::optional<QStringList> Recorded;
+std::optional<QStringList> RecordedCriticals;
 
 } // namespace
 
@@ -15,6 +16,7 @@ MessageRecorder::MessageRecorder()
 {
     assert(!Recorded);
     Recorded.emplace();
+    RecordedCriticals.emplace();
     m_previous = qInstallMessageHandler(&MessageRecorder::Handle);
 }
 
@@ -22,6 +24,7 @@ MessageRecorder::~MessageRecorder()
 {
     qInstallMessageHandler(m_previous);
     Recorded.reset();
+    RecordedCriticals.reset();
 }
 
 QStringList MessageRecorder::warnings() const
@@ -29,15 +32,23 @@ QStringList MessageRecorder::warnings() const
     return *Recorded;
 }
 
+QStringList MessageRecorder::criticals() const
+{
+    return *RecordedCriticals;
+}
+
 void MessageRecorder::clear()
 {
     Recorded->clear();
+    RecordedCriticals->clear();
 }
 
 void MessageRecorder::Handle(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtWarningMsg && Recorded) {
         Recorded->append(message);
+    } else if (type == QtCriticalMsg && RecordedCriticals) {
+        RecordedCriticals->append(message);
     }
 }
 

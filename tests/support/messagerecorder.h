@@ -5,8 +5,8 @@
 
 namespace testsupport {
 
-// Records the warnings written to Qt's message log for the lifetime of the object (instead of printing them)
-// and restores the previous message handler afterwards. One recorder at a time.
+// Records the warnings and critical messages written to Qt's message log for the lifetime of the object (instead
+// of printing them) and restores the previous message handler afterwards. One recorder at a time.
 class MessageRecorder
 {
 public:
@@ -17,6 +17,8 @@ public:
 
     // The texts of the warnings written so far, oldest first.
     QStringList warnings() const;
+    // The texts of the critical messages written so far, oldest first.
+    QStringList criticals() const;
     void clear();
 
 private:

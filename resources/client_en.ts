@@ -2734,4 +2734,19 @@
         <translation>You have entered the name of a directory that does not currently exist.</translation>
     </message>
 </context>
+<context>
+    <name>MainPaneListWidget</name>
+    <message>
+        <source>OpenItemKeyring</source>
+        <translation>Open Keyring...</translation>
+    </message>
+    <message>
+        <source>KeyViewPermissionDenied</source>
+        <translation>View Permission Denied</translation>
+    </message>
+    <message>
+        <source>KeyInactive</source>
+        <translation>Key Inactive</translation>
+    </message>
+</context>
 </TS>

@@ -3,13 +3,21 @@
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/authenticateuserrequest3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/resetuseremailaddressreply3.pb.h"
+#include "schema/resetuseremailaddressrequest3.pb.h"
 #include "schema/selectdictionaryreply3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/selectuserreply3.pb.h"
 #include "schema/selectuserrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
+#include "schema/verifydisablemultifactorauthenticationreply3.pb.h"
+#include "schema/verifydisablemultifactorauthenticationrequest3.pb.h"
+#include "schema/verifyenablemultifactorauthenticationreply3.pb.h"
+#include "schema/verifyenablemultifactorauthenticationrequest3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
+#include "schema/verifyuseremailaddressresetreply3.pb.h"
+#include "schema/verifyuseremailaddressresetrequest3.pb.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/serverrsakeys.h"
 
@@ -117,6 +125,19 @@ std::optional<std::int32_t> FakeLogon::loggedOnUser() const
 {
     const std::lock_guard lock(m_mutex);
     return m_loggedOnUser;
+}
+
+std::optional<FakeAccount> FakeLogon::account(std::int32_t userId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_accounts.find(userId);
+    return found == m_accounts.end() ? std::nullopt : std::optional<FakeAccount>(found->second);
+}
+
+void FakeLogon::setMailedAuthcode(const std::string& authcode)
+{
+    const std::lock_guard lock(m_mutex);
+    m_mailedAuthcode = authcode;
 }
 
 bool FakeLogon::passwordMatches(const std::string& passwordHash, const std::string& storedPassword)
@@ -323,12 +344,12 @@ void FakeLogon::teach(FakeServer& server)
     server.handle(UPDATE_USER, 1, [this](const FakeRequest& request) {
         brv::data::UpdateUserRequest update;
         if (!update.ParseFromString(request.payload)) {
-            return FakeReply { 1, 0, std::string() };
+            return FakeReply { REFUSED_MAJOR_ERCODE, 0, std::string() };
         }
         const std::lock_guard lock(m_mutex);
         const auto found = m_accounts.find(update.user().user_id());
         if (found == m_accounts.end()) {
-            return FakeReply { 1, 0, std::string() };
+            return FakeReply { REFUSED_MAJOR_ERCODE, 0, std::string() };
         }
         if (update.user().has_user_properties()) {
             found->second.properties = update.user().user_properties();
@@ -336,7 +357,63 @@ void FakeLogon::teach(FakeServer& server)
         if (update.user().has_user_email_address()) {
             found->second.emailAddress = update.user().user_email_address();
         }
+        if (update.user().user_security_descriptor().has_password()) {
+            found->second.storedPassword = update.user().user_security_descriptor().password();
+        }
         return FakeReply { 0, 0, std::string() };
+    });
+    server.handle(VERIFY_USER_EMAIL_ADDRESS_RESET, 1, [this](const FakeRequest& request) {
+        brv::data::VerifyUserEmailAddressResetRequest verify;
+        brv::data::VerifyUserEmailAddressResetReply reply;
+        if (verify.ParseFromString(request.payload)) {
+            const std::lock_guard lock(m_mutex);
+            if (m_accounts.contains(verify.user().user_id())) {
+                m_addressAuthcodes[verify.user().user_id()] = { verify.user_email_address(), m_mailedAuthcode };
+                reply.set_user_email_address_reset_authcode(m_mailedAuthcode);
+            }
+        }
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    server.handle(RESET_USER_EMAIL_ADDRESS, 1, [this](const FakeRequest& request) {
+        brv::data::ResetUserEmailAddressRequest reset;
+        if (!reset.ParseFromString(request.payload)) {
+            return FakeReply { REFUSED_MAJOR_ERCODE, 0, std::string() };
+        }
+        const std::lock_guard lock(m_mutex);
+        const auto issued = m_addressAuthcodes.find(reset.user_id());
+        const auto found = m_accounts.find(reset.user_id());
+        if (issued == m_addressAuthcodes.end() || found == m_accounts.end()
+            || issued->second != std::pair(reset.user_email_address(), reset.user_email_address_reset_authcode())) {
+            return FakeReply { REFUSED_MAJOR_ERCODE, 0, std::string() };
+        }
+        brv::data::ResetUserEmailAddressReply reply;
+        for (const auto& [id, other] : m_accounts) {
+            if (id != reset.user_id() && other.emailAddress == reset.user_email_address()) {
+                reply.mutable_sql_diag_rec()->set_sqls("23505");
+                return FakeReply { REFUSED_MAJOR_ERCODE, 0, reply.SerializeAsString() };
+            }
+        }
+        m_addressAuthcodes.erase(issued);
+        found->second.emailAddress = reset.user_email_address();
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    server.handle(VERIFY_ENABLE_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
+        brv::data::VerifyEnableMultiFactorAuthenticationRequest verify;
+        brv::data::VerifyEnableMultiFactorAuthenticationReply reply;
+        const std::lock_guard lock(m_mutex);
+        if (verify.ParseFromString(request.payload) && m_accounts.contains(verify.user().user_id())) {
+            reply.set_enable_multi_factor_authentication_authcode(m_mailedAuthcode);
+        }
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    server.handle(VERIFY_DISABLE_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
+        brv::data::VerifyDisableMultiFactorAuthenticationRequest verify;
+        brv::data::VerifyDisableMultiFactorAuthenticationReply reply;
+        const std::lock_guard lock(m_mutex);
+        if (verify.ParseFromString(request.payload) && m_accounts.contains(verify.user().user_id())) {
+            reply.set_disable_multi_factor_authentication_authcode(m_mailedAuthcode);
+        }
+        return FakeReply { 0, 0, reply.SerializeAsString() };
     });
 }
 

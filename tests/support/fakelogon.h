@@ -34,7 +34,10 @@ struct FakeAccount
 // gets a fresh session key, session id and its user record, each encrypted under the client public key, and the
 // server then seals under the session key. An unknown user is answered (92, 0), a wrong password (63, 0), both
 // with all flags false. Then: the multi-factor check (72, 1), the user's dictionary words (39, 1) and a new word
-// (20, 1), the user record (54, 1) and its update (69, 1), and the end of the session (4, 1), after which the
+// (20, 1), the user record (54, 1) and its update (69, 1, properties, address and password), the account options'
+// mailed codes for a new e-mail address (74, 1) and for switching multi-factor authentication on (71, 1) or off
+// (70, 1), the address change (36, 1, only with the code handed out for that user and address; an address that
+// another account holds is answered with SQLSTATE "23505"), and the end of the session (4, 1), after which the
 // server is back at the all-zero key for the next log-on. Handlers run on the server's thread; the getters may
 // be called from any thread.
 //
@@ -52,6 +55,13 @@ public:
     static constexpr std::int32_t SELECT_USER = 54;
     static constexpr std::int32_t UPDATE_USER = 69;
     static constexpr std::int32_t VERIFY_MULTI_FACTOR = 72;
+    static constexpr std::int32_t RESET_USER_EMAIL_ADDRESS = 36;
+    static constexpr std::int32_t VERIFY_USER_EMAIL_ADDRESS_RESET = 74;
+    static constexpr std::int32_t VERIFY_ENABLE_MULTI_FACTOR = 71;
+    static constexpr std::int32_t VERIFY_DISABLE_MULTI_FACTOR = 70;
+    // A refused update of an unknown user or address change (no code was handed out for that user and address,
+    // or another code was sent). Not 1: the envelope carries "no error" as 1 on the wire.
+    static constexpr std::int32_t REFUSED_MAJOR_ERCODE = 2;
     static constexpr std::int32_t NO_USER_FOUND_ERCODE = 92;
     static constexpr std::int32_t BAD_PASSWORD_ERCODE = 63;
 
@@ -69,6 +79,11 @@ public:
     // The multi-factor codes the server was sent, in order.
     std::vector<std::string> receivedCodes() const;
     std::optional<std::int32_t> loggedOnUser() const;
+    // The account as the server holds it now, changes included.
+    std::optional<FakeAccount> account(std::int32_t userId) const;
+    // The code that the verify requests for a new address and for switching multi-factor authentication "mail";
+    // "k7m2x9" until told otherwise.
+    void setMailedAuthcode(const std::string& authcode);
 
     // Reads accounts from a demo users file, one a line, the fields separated by tabs: user-name hash, stored
     // password, first name, last name, e-mail address, multi-factor code (may be empty). Blank lines and lines
@@ -87,6 +102,9 @@ private:
     std::map<std::int32_t, FakeAccount> m_accounts;
     std::vector<std::string> m_receivedCodes;
     std::optional<std::int32_t> m_loggedOnUser;
+    std::string m_mailedAuthcode = "k7m2x9";
+    // Per user: the address and the code of the last verify request for a new address.
+    std::map<std::int32_t, std::pair<std::string, std::string>> m_addressAuthcodes;
     std::int32_t m_nextSessionId = 1000;
 };
 

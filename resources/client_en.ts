@@ -2234,6 +2234,18 @@
         <source>UserSessionNotInserted</source>
         <translation>User session not created.</translation>
     </message>
+    <message>
+        <source>ResetPassword</source>
+        <translation>Reset Password...</translation>
+    </message>
+    <message>
+        <source>ResetPasswordStatusTip</source>
+        <translation>Reset your password.</translation>
+    </message>
+    <message>
+        <source>ResetPasswordToolTip</source>
+        <translation>Reset Password&lt;p&gt;&lt;small&gt;Reset your password.&lt;/small&gt;&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

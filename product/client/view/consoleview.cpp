@@ -4,6 +4,8 @@
 #include "library/core/lib/settings.h"
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/proxy/userreader.h"
+#include "library/core/proxy/userserver.h"
+#include "library/core/proxy/userwriter.h"
 #include "library/gui/dialog/logondialog.h"
 #include "library/gui/linguist.h"
 #include "library/gui/spellchecker.h"
@@ -11,12 +13,15 @@
 #include "library/security/authenticateuserclientpkihandler.h"
 #include "library/security/cryptographer.h"
 #include "product/client/component/buscodes.h"
+#include "product/client/dialog/useroptionsdialog.h"
+#include "product/client/wizard/resetpasswordwizard.h"
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/authenticateuserrequest3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
 #include "schema/selectdictionaryreply3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
+#include "schema/updateuserrequest3.pb.h"
 #include "schema/user3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
@@ -42,6 +47,7 @@ namespace {
 constexpr int SELECT_DICTIONARY_OPCODE = 39;
 constexpr int INSERT_DICTIONARY_OPCODE = 20;
 constexpr int VERIFY_MULTI_FACTOR_OPCODE = 72;
+constexpr int UPDATE_USER_OPCODE = 69;
 constexpr int DIRECT_MINOR_OPCODE = 1;
 
 const QSize DefaultSize(640, 480);
@@ -71,13 +77,19 @@ ConsoleView::ConsoleView(QWidget* parent)
           addAction(this, QIcon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
     , m_documentKeysAction(addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
     , m_folderKeysAction(addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
+    , m_resetPasswordAction(
+          addAction(this, m_toolsMenu, QIcon(":icons/32x32/password_field.png"), tr("ResetPassword"), QString()))
+    , m_optionsAction(addAction(this, m_toolsMenu, Linguist::tr("Options"), QString()))
     , m_newMenu(nullptr)
 {
+    connect(m_resetPasswordAction, &QAction::triggered, this, &ConsoleView::resetPassword);
+    connect(m_optionsAction, &QAction::triggered, this, &ConsoleView::options);
     initializeMode();
     initializeWindow();
     initializeFileMenu();
     initializeEditMenu();
     initializeViewMenu();
+    initializeToolsMenu();
     initializeStandardToolBar();
     initializeLogTextEdit();
 }
@@ -91,7 +103,7 @@ void ConsoleView::initializeMode()
 {
     AbstractConsoleView::initializeMode();
     for (QAction* action : { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction,
-             m_documentKeysAction, m_folderKeysAction }) {
+             m_documentKeysAction, m_folderKeysAction, m_resetPasswordAction, m_optionsAction }) {
         registerProp(m_loggedOffMode, Mode::Entering, action, "enabled", false);
         registerProp(m_loggedOnMode, Mode::Entering, action, "enabled", true);
     }
@@ -147,6 +159,15 @@ void ConsoleView::initializeViewMenu()
     AbstractConsoleView::initializeViewMenu();
 }
 
+void ConsoleView::initializeToolsMenu()
+{
+    m_resetPasswordAction->setStatusTip(tr("ResetPasswordStatusTip"));
+    m_resetPasswordAction->setIconVisibleInMenu(true);
+    m_toolsMenu->insertSeparator(m_resetPasswordAction);
+    m_optionsAction->setMenuRole(QAction::PreferencesRole);
+    m_toolsMenu->insertSeparator(m_optionsAction);
+}
+
 void ConsoleView::initializeStandardToolBar()
 {
     AbstractConsoleView::initializeStandardToolBar();
@@ -163,6 +184,9 @@ void ConsoleView::initializeStandardToolBar()
     m_standardToolBar->addSeparator();
     m_standardToolBar->addAction(m_documentKeysAction);
     m_standardToolBar->addAction(m_folderKeysAction);
+    m_standardToolBar->addSeparator();
+    m_resetPasswordAction->setToolTip(tr("ResetPasswordToolTip"));
+    m_standardToolBar->addAction(m_resetPasswordAction);
     m_standardToolBar->addSeparator();
 }
 
@@ -420,4 +444,47 @@ bool ConsoleView::closeOtherWindows()
 void ConsoleView::quitApplication()
 {
     QCoreApplication::quit();
+}
+
+void ConsoleView::resetPassword()
+{
+    // The wizard checks, sends and records the new password itself.
+    ResetPasswordWizard wizard(this);
+    wizard.exec();
+}
+
+void ConsoleView::options()
+{
+    UserOptionsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The switches go onto the server's current word, so that bits this client does not know keep their values.
+    brv::data::User& user = RegistrySingleton::instance()->getUser();
+    if (!UserServer(user).reload()) {
+        return;
+    }
+    brv::data::User reloaded = user;
+    UserWriter writer(reloaded);
+    writer.setProperty(UserProxy::PropertyDocumentSharedNotification, dialog.isDocumentSharedNotificationEnabled());
+    writer.setProperty(UserProxy::PropertyMessageReceivedNotification, dialog.isMessageReceivedNotificationEnabled());
+    writer.setProperty(UserProxy::PropertyMultiFactorAuthentication, dialog.isMultiFactorAuthenticationEnabled());
+
+    brv::data::UpdateUserRequest request;
+    request.mutable_user()->set_user_id(LoggedOnUserId(0));
+    request.mutable_user()->set_user_properties(reloaded.user_properties());
+    std::string bytes;
+    bool saved = false;
+    if (request.SerializeToString(&bytes)) {
+        MessageDispatcher dispatcher(UPDATE_USER_OPCODE, DIRECT_MINOR_OPCODE, bytes);
+        saved = dispatcher.dispatch() && dispatcher.noEr();
+    }
+    if (saved) {
+        user.set_user_properties(reloaded.user_properties());
+        QMessageBox::information(this, Linguist::tr("Information"), UserOptionsDialog::tr("UserOptionsHaveBeenSet"),
+            QMessageBox::Ok, QMessageBox::NoButton);
+    } else {
+        QMessageBox::warning(this, Linguist::tr("Warning"), UserOptionsDialog::tr("UserOptionsHaveNotBeenSet"),
+            QMessageBox::Ok, QMessageBox::NoButton);
+    }
 }

@@ -27,6 +27,7 @@ public:
     void initializeFileMenu();
     void initializeEditMenu();
     void initializeViewMenu();
+    void initializeToolsMenu();
     void initializeStandardToolBar();
 
     // Prepares the process-wide state for the server and sends the log-on request; true when it was sent.
@@ -48,6 +49,8 @@ public slots:
     void newDocumentBrowser();
     void newFolderKeys();
     void newDocumentKeys();
+    void resetPassword();
+    void options();
 
 protected:
     // Ends the event loop; the one place where the console quits the application.
@@ -68,5 +71,7 @@ private:
     QAction* m_documentBrowserAction;
     QAction* m_documentKeysAction;
     QAction* m_folderKeysAction;
+    QAction* m_resetPasswordAction;
+    QAction* m_optionsAction;
     QMenu* m_newMenu;
 };

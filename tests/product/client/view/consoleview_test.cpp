@@ -5,11 +5,13 @@
 #include "library/security/cryptographer.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
+#include "product/client/wizard/resetpasswordwizard.h"
 #include "resources/clientresources.h"
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
+#include "schema/updateuserrequest3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
@@ -21,7 +23,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -174,12 +178,24 @@ protected:
     bool loggedOn() const { return console->getMode() == console->loggedOnMode(); }
     QString status() const { return console->statusBar()->currentMessage(); }
 
+    QAction* actionWithText(const QString& text) const
+    {
+        for (QAction* action : console->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
     std::vector<QAction*> windowCommands() const
     {
         std::vector<QAction*> actions;
         for (QAction* action : console->findChildren<QAction*>()) {
             if (action->text().endsWith("...") && action->text() != "Log on..." && action->text() != "Log off..."
-                && action->text() != "Network settings..." && action->text() != "About Brolvane...") {
+                && action->text() != "Network settings..." && action->text() != "About Brolvane..."
+                && action->text() != "Reset Password...") {
                 actions.push_back(action);
             }
         }
@@ -625,6 +641,112 @@ TEST_F(ConsoleViewTest, CancellingTheLogonDialogSendsNothing)
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(server.requestCount(), 0U);
     EXPECT_FALSE(loggedOn());
+}
+
+TEST_F(ConsoleViewTest, OptionsAndResetPasswordAreToolsOfALoggedOnUser)
+{
+    QAction* resetPassword = actionWithText("Reset Password...");
+    QAction* options = actionWithText("Options");
+    ASSERT_NE(resetPassword, nullptr);
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(resetPassword->isEnabled());
+    EXPECT_FALSE(options->isEnabled());
+    EXPECT_EQ(options->menuRole(), QAction::PreferencesRole);
+    ModalDialogDriver driver;
+    ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    EXPECT_TRUE(resetPassword->isEnabled());
+    EXPECT_TRUE(options->isEnabled());
+}
+
+TEST_F(ConsoleViewTest, SavedOptionsGoOntoTheReloadedWordAndAreReported)
+{
+    const struct
+    {
+        const char* name;
+        QDialogButtonBox::StandardButton button;
+        bool refuseUpdate;
+        std::vector<int> opcodes; // after the log-on
+        const char* box; // null: none
+        std::uint32_t serverProperties;
+    } rows[] = {
+        { "saved", QDialogButtonBox::Save, false, { 54, 54, 54, 69 }, "Your user options have been set.", 0b1010 },
+        { "refused", QDialogButtonBox::Save, true, { 54, 54, 54, 69 }, "Your user options cannot be set at this time.",
+            0b1000 },
+        { "cancelled", QDialogButtonBox::Cancel, false, { 54, 54 }, nullptr, 0b1000 },
+    };
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A bit this client does not know is kept as the server has it.
+        FakeAccount alice = *logon.account(ALICE);
+        alice.properties = 0b1000;
+        logon.addAccount(alice);
+        logon.teach(server);
+        if (row.refuseUpdate) {
+            server.handle(FakeLogon::UPDATE_USER, 1, [](const FakeRequest&) {
+                return FakeReply { FakeLogon::REFUSED_MAJOR_ERCODE, 0, std::string() };
+            });
+        }
+        server.clearRequests();
+        ModalDialogDriver driver;
+        driver.expect([&row](QWidget* dialog) {
+            const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
+            ASSERT_GE(boxes.size(), 1);
+            boxes.front()->setChecked(true); // notify when a document is shared
+            ModalDialogDriver::ClickButtonBoxButton(row.button)(dialog);
+        });
+        std::vector<ShownBox> shown;
+        if (row.box != nullptr) {
+            driver.expect(Record(shown));
+        }
+        actionWithText("Options")->trigger();
+        EXPECT_TRUE(driver.done());
+        EXPECT_THAT(opcodes(), testing::ElementsAreArray(row.opcodes));
+        EXPECT_EQ(logon.account(ALICE)->properties, row.serverProperties);
+        if (row.box != nullptr) {
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_EQ(shown[0].text, row.box);
+            EXPECT_EQ(shown[0].icon, row.refuseUpdate ? QMessageBox::Warning : QMessageBox::Information);
+            brv::data::UpdateUserRequest update;
+            ASSERT_TRUE(update.ParseFromString(server.requests().back().payload));
+            EXPECT_EQ(update.user().user_id(), ALICE);
+            EXPECT_EQ(update.user().user_properties(), 0b1010U);
+            EXPECT_FALSE(update.user().has_user_email_address());
+            EXPECT_EQ(RegistrySingleton::instance()->getUser().user_properties(), row.serverProperties);
+        }
+    }
+}
+
+TEST_F(ConsoleViewTest, ResetPasswordRunsTheWizardThatStoresTheNewPassword)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    server.clearRequests();
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* dialog) {
+        auto* wizard = qobject_cast<ResetPasswordWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+        wizard->next();
+        QList<QLineEdit*> edits = wizard->currentPage()->findChildren<QLineEdit*>();
+        edits.at(0)->setText("alice");
+        edits.at(1)->setText(AlicePassword);
+        wizard->next();
+        edits = wizard->currentPage()->findChildren<QLineEdit*>();
+        edits.at(0)->setText("Brand-new1");
+        edits.at(1)->setText("Brand-new1");
+        wizard->next();
+        EXPECT_EQ(wizard->currentId(), 3);
+        wizard->accept();
+    });
+    actionWithText("Reset Password...")->trigger();
+    EXPECT_TRUE(driver.done());
+    EXPECT_THAT(opcodes(), ElementsAre(69));
+    EXPECT_TRUE(FakeLogon::passwordMatches(HashPassword("Brand-new1"), logon.account(ALICE)->storedPassword));
 }
 
 } // namespace

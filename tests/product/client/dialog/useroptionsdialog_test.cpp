@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 
@@ -425,6 +427,47 @@ TEST_F(UserOptionsDialogTest, SaveAcceptsAndCancelRejects)
         EXPECT_EQ(dialog.exec(), button == QDialogButtonBox::Save ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_TRUE(driver.done());
     }
+}
+
+TEST_F(UserOptionsDialogTest, ReadsAsEnglish)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(":build/client_en.qm"));
+    QApplication::installTranslator(&translator);
+    addAccounts(MULTI_FACTOR);
+    {
+        UserOptionsDialog dialog(nullptr);
+        QStringList texts { dialog.windowTitle() };
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+            texts << box->title();
+        }
+        for (const char* expected :
+            { "User Options", "Email notifications", "Email address for notifications and multi-factor authentication",
+                "Multi-factor authentication status and settings for your account",
+                "Notify me when a user shares a document with me", "Notify me when a user shares a message with me",
+                "Multi-factor authentication is enabled for your account", "Set...",
+                "Disable multi-factor authentication for your account..." }) {
+            EXPECT_TRUE(texts.contains(expected)) << "misses " << expected;
+        }
+        ModalDialogDriver driver;
+        driver.expect([](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "Proceed");
+            QString shown;
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                shown += label->text();
+            }
+            EXPECT_TRUE(shown.contains("<b>Disabling Multi-Factor Authentication</b>")) << shown.toStdString();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        multiFactorButton(dialog)->click();
+        EXPECT_TRUE(driver.done());
+    }
+    QApplication::removeTranslator(&translator);
 }
 
 } // namespace

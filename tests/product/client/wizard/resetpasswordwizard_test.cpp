@@ -346,4 +346,45 @@ TEST_F(ResetPasswordWizardTest, StaysOnTheCommitPageWithTheOldPasswordUntilTheSe
     EXPECT_TRUE(StoredFormMatches("New-pass1", RegistrySingleton::instance()->getUserPassword()));
 }
 
+TEST_F(ResetPasswordWizardTest, EveryPageHasItsEnglishTitleSubtitleAndLogo)
+{
+    const struct
+    {
+        Page id;
+        const char* title;
+        const char* subTitle;
+        const char* logo;
+    } rows[] = {
+        { Introduction, "Introduction", "This wizard will allow you to reset your password.",
+            ":icons/32x32/password_field.png" },
+        { Authenticate, "Reset Password Authentication",
+            "Please enter your user name and current password in order to be authenticated.",
+            ":icons/32x32/password_field.png" },
+        { Reinitialize, "Reset Password Settings", "Please enter and confirm your new password.", RED },
+        { Confirmation, "Reset Password Confirmation", "You have successfully reset your password.",
+            ":icons/32x32/signal_flag_checkered.png" },
+    };
+    ResetPasswordWizard wizard(nullptr);
+    EXPECT_EQ(wizard.windowTitle(), "Reset Password Wizard");
+    EXPECT_EQ(wizard.options(), QWizard::NoCancelButtonOnLastPage);
+    EXPECT_EQ(wizard.pageIds(), QList<int>({ Introduction, Authenticate, Reinitialize, Confirmation }));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        QWizardPage* page = wizard.page(row.id);
+        EXPECT_EQ(page->title(), row.title);
+        EXPECT_EQ(page->subTitle(), row.subTitle);
+        EXPECT_TRUE(showsLight(page, row.logo));
+    }
+    EXPECT_TRUE(wizard.page(Reinitialize)->isCommitPage());
+    EXPECT_TRUE(wizard.page(Confirmation)->isFinalPage());
+    QStringList texts;
+    for (const QCheckBox* box : boxes(wizard.page(Reinitialize))) {
+        texts << box->text();
+    }
+    EXPECT_EQ(texts.front(), "The new password must have a length of at least 6 characters");
+    EXPECT_EQ(texts.back(),
+        "The new password must contain at least 1 of these symbols: "
+        "!  #  $  %  &  (  )  *  +  ,  -  .  /  :  ;  <  =  >  ?  @  [  \\  ]  ^  _  `  {  |  }  ~");
+}
+
 } // namespace

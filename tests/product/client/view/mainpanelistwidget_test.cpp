@@ -511,6 +511,8 @@ TEST_F(MainPane, OpensAnItemOnActivationAndThroughTheSelection)
 TEST_F(MainPane, RunsCommandsOnlyForTheKindsThatHaveThem)
 {
     fill();
+    // Called through std::invoke: GCC 12's undefined-behaviour checks misread a member function pointer called on
+    // a fixture member with ->* as a misaligned object.
     using Command = void (MainPaneListWidget::*)();
     const std::vector<std::pair<const char*, Command>> commands = {
         { "copy", &MainPaneListWidget::copyItem },
@@ -534,7 +536,7 @@ TEST_F(MainPane, RunsCommandsOnlyForTheKindsThatHaveThem)
         m_pane->setCurrentItem(item(type));
         m_log->take();
         for (const auto& command : commands) {
-            (m_pane->*command.second)();
+            std::invoke(command.second, m_pane);
         }
         EXPECT_EQ(m_log->take(), expected);
     }
@@ -542,7 +544,7 @@ TEST_F(MainPane, RunsCommandsOnlyForTheKindsThatHaveThem)
     m_pane->clearSelection();
     m_log->take();
     for (const auto& command : commands) {
-        (m_pane->*command.second)();
+        std::invoke(command.second, m_pane);
     }
     m_pane->openItem();
     EXPECT_EQ(m_log->take(), QStringList()) << "nothing is selected";

@@ -2246,6 +2246,14 @@
         <source>ResetPasswordToolTip</source>
         <translation>Reset Password&lt;p&gt;&lt;small&gt;Reset your password.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>PictureDirectories</source>
+        <translation>Picture Directories...</translation>
+    </message>
+    <message>
+        <source>PictureDirectoriesStatusTip</source>
+        <translation>Edit the directories that are searched for pictures when displaying content.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -13,6 +13,7 @@
 #include "library/security/authenticateuserclientpkihandler.h"
 #include "library/security/cryptographer.h"
 #include "product/client/component/buscodes.h"
+#include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/dialog/useroptionsdialog.h"
 #include "product/client/wizard/resetpasswordwizard.h"
 #include "schema/authenticateuserreply3.pb.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -77,11 +79,14 @@ ConsoleView::ConsoleView(QWidget* parent)
           addAction(this, QIcon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
     , m_documentKeysAction(addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
     , m_folderKeysAction(addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
+    , m_pictureDirectoriesAction(
+          addAction(this, m_editMenu, QIcon(":icons/32x32/photo_landscape.png"), tr("PictureDirectories"), QString()))
     , m_resetPasswordAction(
           addAction(this, m_toolsMenu, QIcon(":icons/32x32/password_field.png"), tr("ResetPassword"), QString()))
     , m_optionsAction(addAction(this, m_toolsMenu, Linguist::tr("Options"), QString()))
     , m_newMenu(nullptr)
 {
+    connect(m_pictureDirectoriesAction, &QAction::triggered, this, &ConsoleView::pictureDirectories);
     connect(m_resetPasswordAction, &QAction::triggered, this, &ConsoleView::resetPassword);
     connect(m_optionsAction, &QAction::triggered, this, &ConsoleView::options);
     initializeMode();
@@ -102,8 +107,9 @@ ConsoleView::~ConsoleView()
 void ConsoleView::initializeMode()
 {
     AbstractConsoleView::initializeMode();
-    for (QAction* action : { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction,
-             m_documentKeysAction, m_folderKeysAction, m_resetPasswordAction, m_optionsAction }) {
+    for (QAction* action :
+        { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction, m_documentKeysAction,
+            m_folderKeysAction, m_pictureDirectoriesAction, m_resetPasswordAction, m_optionsAction }) {
         registerProp(m_loggedOffMode, Mode::Entering, action, "enabled", false);
         registerProp(m_loggedOnMode, Mode::Entering, action, "enabled", true);
     }
@@ -152,6 +158,8 @@ void ConsoleView::initializeFileMenu()
 void ConsoleView::initializeEditMenu()
 {
     AbstractConsoleView::initializeEditMenu();
+    m_pictureDirectoriesAction->setStatusTip(tr("PictureDirectoriesStatusTip"));
+    m_pictureDirectoriesAction->setIconVisibleInMenu(true);
 }
 
 void ConsoleView::initializeViewMenu()
@@ -444,6 +452,31 @@ bool ConsoleView::closeOtherWindows()
 void ConsoleView::quitApplication()
 {
     QCoreApplication::quit();
+}
+
+void ConsoleView::pictureDirectories()
+{
+    Settings settings;
+    PictureDirectoriesDialog dialog(this);
+    QListWidget* list = dialog.getDirectoryListWidget();
+    const QString home = settings.getHomePictureDirectory();
+    if (!home.isEmpty()) {
+        // The home picture directory is always searched: it is shown, but can be neither selected nor changed.
+        auto* item = new QListWidgetItem(home, list);
+        item->setFlags(Qt::NoItemFlags);
+    }
+    list->addItems(settings.getPictureDirectories());
+    if (dialog.exec() == QDialog::Accepted) {
+        QStringList directories;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString text = list->item(row)->text();
+            if (text != home) {
+                directories.append(text);
+            }
+        }
+        settings.setPictureDirectories(directories);
+    }
+    QDir::setSearchPaths(QStringLiteral("pictures"), settings.getPictureSearchPaths());
 }
 
 void ConsoleView::resetPassword()

@@ -49,6 +49,7 @@ public slots:
     void newDocumentBrowser();
     void newFolderKeys();
     void newDocumentKeys();
+    void pictureDirectories();
     void resetPassword();
     void options();
 
@@ -71,6 +72,7 @@ private:
     QAction* m_documentBrowserAction;
     QAction* m_documentKeysAction;
     QAction* m_folderKeysAction;
+    QAction* m_pictureDirectoriesAction;
     QAction* m_resetPasswordAction;
     QAction* m_optionsAction;
     QMenu* m_newMenu;

@@ -1,8 +1,10 @@
 #include "library/core/lib/registry.h"
+#include "library/core/lib/settings.h"
 #include "library/gui/spellchecker.h"
 #include "library/network/messagedispatcher.h"
 #include "library/network/networksettings.h"
 #include "library/security/cryptographer.h"
+#include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
 #include "product/client/wizard/resetpasswordwizard.h"
@@ -16,6 +18,7 @@
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
+#include "tests/support/temporaryhome.h"
 #include "tests/support/temporarysettings.h"
 
 #include <hunspell/hunspell.hxx>
@@ -26,8 +29,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -195,7 +200,7 @@ protected:
         for (QAction* action : console->findChildren<QAction*>()) {
             if (action->text().endsWith("...") && action->text() != "Log on..." && action->text() != "Log off..."
                 && action->text() != "Network settings..." && action->text() != "About Brolvane..."
-                && action->text() != "Reset Password...") {
+                && action->text() != "Reset Password..." && action->text() != "Picture Directories...") {
                 actions.push_back(action);
             }
         }
@@ -747,6 +752,60 @@ TEST_F(ConsoleViewTest, ResetPasswordRunsTheWizardThatStoresTheNewPassword)
     EXPECT_TRUE(driver.done());
     EXPECT_THAT(opcodes(), ElementsAre(69));
     EXPECT_TRUE(FakeLogon::passwordMatches(HashPassword("Brand-new1"), logon.account(ALICE)->storedPassword));
+}
+
+TEST_F(ConsoleViewTest, PictureDirectoriesStoresTheAcceptedListWithoutTheHomeDirectory)
+{
+    testsupport::TemporaryHome home;
+    const QString homePictures = home.path() + "/Pictures";
+    ASSERT_TRUE(QDir().mkpath(homePictures));
+    QAction* command = actionWithText("Picture Directories...");
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_EQ(command->statusTip(), "Edit the directories that are searched for pictures when displaying content.");
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    ASSERT_TRUE(command->isEnabled());
+    // A stored entry may name the home directory too (a picture inserted from there): it is shown, never kept.
+    const QStringList stored { "/stored/a", homePictures, "/stored/b" };
+    const struct
+    {
+        const char* name;
+        bool accept;
+        QStringList expected;
+    } rows[] = {
+        { "accepted", true, { "/stored/b", "/added" } },
+        { "cancelled", false, stored },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Settings().setPictureDirectories(stored);
+        QDir::setSearchPaths(QStringLiteral("pictures"), {});
+        QStringList shown;
+        Qt::ItemFlags homeFlags = Qt::ItemIsEnabled;
+        ModalDialogDriver driver;
+        driver.expect([&](QWidget* dialog) {
+            auto* pictures = qobject_cast<PictureDirectoriesDialog*>(dialog);
+            ASSERT_NE(pictures, nullptr) << dialog->metaObject()->className();
+            QListWidget* list = pictures->getDirectoryListWidget();
+            for (int i = 0; i < list->count(); ++i) {
+                shown.append(list->item(i)->text());
+            }
+            homeFlags = list->item(0)->flags();
+            list->setCurrentRow(1);
+            pictures->removeDirectory(); // "/stored/a"
+            list->addItem(QStringLiteral("/added"));
+            row.accept ? pictures->accept() : pictures->reject();
+        });
+        command->trigger();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown, (QStringList { homePictures, "/stored/a", homePictures, "/stored/b" }));
+        EXPECT_EQ(homeFlags, Qt::NoItemFlags);
+        EXPECT_EQ(Settings().getPictureDirectories(), row.expected);
+        EXPECT_EQ(QDir::searchPaths(QStringLiteral("pictures")), QStringList { homePictures } + row.expected);
+    }
 }
 
 } // namespace

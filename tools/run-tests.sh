@@ -17,6 +17,5 @@ cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${L
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
-# A test that fails is run once more before the run counts as failed, so that one unlucky scheduling on a
-# loaded machine does not hide the rest of the results; a test failing twice still fails the run.
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300 --repeat until-pass:2
+# A test that fails once fails the run: there is no retry.
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300

@@ -10,15 +10,17 @@ namespace serverexchange {
 // The minor opcode of a direct select.
 constexpr int DIRECT_MINOR_OPCODE = 1;
 
-// Serializes `request`, exchanges it under `majorOpcode` and parses the answer into `reply`. False when any step
-// fails or the server answers with an error code: a refusal is not an empty listing.
-template <typename Request, typename Reply> bool Exchange(int majorOpcode, const Request& request, Reply& reply)
+// Serializes `request`, exchanges it under `majorOpcode` and `minorOpcode` and parses the answer into `reply`.
+// False when any step fails or the server answers with an error code: a refusal is not an empty listing. Most
+// direct selects use minor 1; the revision and key-list loads carry their own minor, which the server echoes.
+template <typename Request, typename Reply>
+bool Exchange(int majorOpcode, const Request& request, Reply& reply, int minorOpcode = DIRECT_MINOR_OPCODE)
 {
     std::string bytes;
     if (!request.SerializeToString(&bytes)) {
         return false;
     }
-    MessageDispatcher dispatcher(majorOpcode, DIRECT_MINOR_OPCODE, bytes);
+    MessageDispatcher dispatcher(majorOpcode, minorOpcode, bytes);
     if (!dispatcher.dispatch() || !dispatcher.noEr()) {
         return false;
     }

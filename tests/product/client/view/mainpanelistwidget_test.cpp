@@ -246,9 +246,11 @@ QImage Picture(const QIcon& icon)
     return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The file's picture goes through the same icon conversion as the item's, so that both sides meet the same
+// premultiplied-alpha rounding.
 QImage Picture(const char* path)
 {
-    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+    return Picture(QIcon(QString::fromLatin1(path)));
 }
 
 class MainPane : public testing::Test

@@ -2886,6 +2886,10 @@
         <translation>Email address for notifications and multi-factor authentication</translation>
     </message>
     <message>
+        <source>UserEmailAddressHasNotBeenSet</source>
+        <translation>Your email address has not been changed.</translation>
+    </message>
+    <message>
         <source>UserEmailAddressResetAuthorizationCodeDialogLabel</source>
         <translation>Please enter the code you received on your &lt;em&gt; new &lt;/em&gt; email address:</translation>
     </message>
@@ -2904,6 +2908,10 @@
     <message>
         <source>UserOptionsHaveNotBeenSet</source>
         <translation>Your user options cannot be set at this time.</translation>
+    </message>
+    <message>
+        <source>UserOptionsServiceNoReplyEr</source>
+        <translation>No reply was received from the server; please verify the following:&lt;ul&gt;&lt;li&gt;Your computer has network and Internet access&lt;/li&gt;&lt;li&gt;Your computer has the correct date and time settings&lt;/li&gt;&lt;li&gt;The correct Server Name is displayed in Network Settings&lt;/li&gt;&lt;li&gt;The correct Server Port number is displayed in Network Settings&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -3019,7 +3027,9 @@
     </message>
     <message>
         <source>PasswordSymbolRequirement</source>
-        <translation>The new password must contain at least 1 of these symbols: !  #  $  %  &amp;  (  )  *  +  ,  -  .  /  :  ;  &lt;  =  &gt;  ?  @  [  \  ]  ^  _  `  {  |  }  ~</translation>
+        <translation>The new password must contain at least 1 of these symbols:
+!  #  $  %  &amp;  (  )  *  +  ,  -  .  /  :  ;
+&lt;  =  &gt;  ?  @  [  \  ]  ^  _  `  {  |  }  ~</translation>
     </message>
     <message>
         <source>PasswordSymbolRequirementOptional</source>

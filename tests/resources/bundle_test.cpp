@@ -61,8 +61,24 @@ TEST(ClientBundle, HoldsTheLogonPictureAndTheLicenceText)
     QFile license(":resources/license.txt");
     ASSERT_TRUE(license.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(license.readAll());
-    EXPECT_TRUE(text.contains("Adwaita"));
     EXPECT_TRUE(text.contains("Brolvane Client"));
+    // Each piece of third-party material the client carries, with its licence.
+    const struct
+    {
+        const char* material;
+        const char* licence;
+    } rows[] = {
+        { "Adwaita", "GNU Lesser General Public License version 3" },
+        { "Material Design icons 3.0.1", "Apache License 2.0" },
+        { "en_US Hunspell dictionary", "SCOWL licence" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.material);
+        const qsizetype at = text.indexOf(QLatin1String(row.material));
+        ASSERT_GE(at, 0);
+        const qsizetype paragraphEnd = text.indexOf(QLatin1String("\n\n"), at);
+        EXPECT_TRUE(text.mid(at, paragraphEnd - at).contains(QLatin1String(row.licence)));
+    }
 }
 
 } // namespace

@@ -134,7 +134,8 @@ bool UserOptionsDialog::isMultiFactorAuthenticationEnabled() const
 void UserOptionsDialog::initializeWidgets()
 {
     brv::data::User& user = RegistrySingleton::instance()->getUser();
-    if (UserServer(user).reload()) {
+    m_userLoaded = UserServer(user).reload();
+    if (m_userLoaded) {
         m_emailAddressLineEdit->setText(QString::fromStdString(user.user_email_address()));
         m_documentSharedCheckBox->setChecked(HasProperty(user, UserProxy::PropertyDocumentSharedNotification));
         m_messageReceivedCheckBox->setChecked(HasProperty(user, UserProxy::PropertyMessageReceivedNotification));
@@ -147,12 +148,17 @@ void UserOptionsDialog::initializeWidgets()
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &UserOptionsDialog::rejected);
     // The button runs the flow of the state the server holds now; when the server cannot say, it does nothing
     // rather than offer a flow that may be the wrong one.
-    if (UserServer(user).reload()) {
+    if (m_userLoaded) {
         connect(m_multiFactorButton, &QPushButton::clicked, this,
             HasProperty(user, UserProxy::PropertyMultiFactorAuthentication)
                 ? &UserOptionsDialog::disableMultiFactorAuthentication
                 : &UserOptionsDialog::enableMultiFactorAuthentication);
     }
+}
+
+bool UserOptionsDialog::isUserLoaded() const
+{
+    return m_userLoaded;
 }
 
 QLayout* UserOptionsDialog::getLayout()
@@ -267,12 +273,17 @@ void UserOptionsDialog::setUserEmailAddress()
     }
     MessageDispatcher dispatcher(RESET_USER_EMAIL_ADDRESS_OPCODE, DIRECT_MINOR_OPCODE, bytes);
     brv::data::ResetUserEmailAddressReply reply;
-    if (!dispatcher.dispatch() || !reply.ParseFromString(dispatcher.getReply())) {
-        return;
-    }
-    if (reply.sql_diag_rec().sqls() == UNIQUE_VIOLATION_SQLSTATE) {
+    const bool answered = dispatcher.dispatch() && reply.ParseFromString(dispatcher.getReply());
+    if (answered && reply.sql_diag_rec().sqls() == UNIQUE_VIOLATION_SQLSTATE) {
         QMessageBox::warning(this, Linguist::tr("Warning"), tr("SetUserEmailAddressErrUniqueViolation"),
             QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+    // Only an exchange that succeeded, whose reply refuses nothing, changed the address on the server.
+    const bool refused = reply.has_sql_diag_rec() && reply.sql_diag_rec().sqlc() != 0;
+    if (!answered || !dispatcher.noEr() || refused) {
+        QMessageBox::warning(this, Linguist::tr("Warning"), tr("UserEmailAddressHasNotBeenSet"), QMessageBox::Ok,
+            QMessageBox::NoButton);
         return;
     }
     // The server has stored the address; the registry's record follows at once, whatever the dialog's outcome.

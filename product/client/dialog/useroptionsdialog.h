@@ -26,6 +26,9 @@ public:
     bool isDocumentSharedNotificationEnabled() const;
     bool isMessageReceivedNotificationEnabled() const;
     bool isMultiFactorAuthenticationEnabled() const;
+    // False when the user's record could not be read from the server: the switches shown are then not the
+    // server's, and the caller must not save them.
+    bool isUserLoaded() const;
 
 public slots:
     void setUserEmailAddress();
@@ -54,4 +57,5 @@ private:
     QPushButton* m_setEmailAddressButton;
     QPushButton* m_multiFactorButton;
     QDialogButtonBox* m_buttonBox;
+    bool m_userLoaded = false;
 };

@@ -489,7 +489,12 @@ void ConsoleView::resetPassword()
 void ConsoleView::options()
 {
     UserOptionsDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (!dialog.isUserLoaded()) {
+        QMessageBox::warning(this, Linguist::tr("Warning"), UserOptionsDialog::tr("UserOptionsServiceNoReplyEr"),
+            QMessageBox::Ok, QMessageBox::NoButton);
+    }
+    // Switches that were never read from the server are never written over the server's.
+    if (dialog.exec() != QDialog::Accepted || !dialog.isUserLoaded()) {
         return;
     }
     // The switches go onto the server's current word, so that bits this client does not know keep their values.

@@ -37,7 +37,8 @@ void ResetPasswordConfirmationWizardPage::initializePage()
     text += "<br><br>" + tr("PasswordSatisfiesTheseRequirements") + "<ul>";
     for (const auto& requirement : requirements) {
         if (field(requirement.field).toBool()) {
-            text += "<li>" + tr(requirement.text) + "</li>";
+            // The symbol rule lists "&", "<" and ">": the summary shows the rule's text, never markup.
+            text += "<li>" + tr(requirement.text).toHtmlEscaped() + "</li>";
         }
     }
     text += "</ul>";

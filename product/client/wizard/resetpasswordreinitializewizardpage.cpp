@@ -59,6 +59,13 @@ bool PasswordSymbolRequirement(const QString& text)
     return false;
 }
 
+// A check box reads an ampersand as the mark of its shortcut; the rules list "&" among the symbols, so each one is
+// doubled to be shown as it stands.
+void ShowRequirement(QCheckBox* box, const QString& text)
+{
+    box->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
 } // namespace
 
 ResetPasswordReinitializeWizardPage::ResetPasswordReinitializeWizardPage(QWidget* parent)
@@ -67,7 +74,7 @@ ResetPasswordReinitializeWizardPage::ResetPasswordReinitializeWizardPage(QWidget
     , m_lowercaseCheckBox(new QCheckBox(tr("PasswordLowercaseRequirement"), this))
     , m_uppercaseCheckBox(new QCheckBox(tr("PasswordUppercaseRequirement"), this))
     , m_numberCheckBox(new QCheckBox(tr("PasswordNumberRequirement"), this))
-    , m_symbolCheckBox(new QCheckBox(tr("PasswordSymbolRequirement"), this))
+    , m_symbolCheckBox(new QCheckBox(this))
     , m_newPasswordLineEdit(new QLineEdit(this))
     , m_confirmationLineEdit(new QLineEdit(this))
 {
@@ -75,6 +82,7 @@ ResetPasswordReinitializeWizardPage::ResetPasswordReinitializeWizardPage(QWidget
     setSubTitle(tr("ResetPasswordReinitializeWizardPageSubTitle"));
     setPixmap(QWizard::LogoPixmap, QPixmap(RED_LIGHT));
     setCommitPage(true);
+    ShowRequirement(m_symbolCheckBox, tr("PasswordSymbolRequirement"));
 
     auto* requirementsGroupBox = new QGroupBox(tr("PasswordRequirements"), this);
     auto* requirementsLayout = new QVBoxLayout(requirementsGroupBox);
@@ -165,7 +173,7 @@ void ResetPasswordReinitializeWizardPage::newPasswordTextChanged(const QString& 
     // Below three classes each one is still required; at three the missing one is optional; at four all are.
     for (const auto& item : classes) {
         const bool optional = holding == 4 || (holding == MINIMUM_CLASSES && !item.holds);
-        item.box->setText(tr(optional ? item.optional : item.requirement));
+        ShowRequirement(item.box, tr(optional ? item.optional : item.requirement));
     }
     if (longEnough && holding >= MINIMUM_CLASSES) {
         m_confirmationLineEdit->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "library/gui/linguist.h"
 #include "library/network/messagedispatcher.h"
 #include "resources/clientresources.h"
+#include "schema/resetuseremailaddressreply3.pb.h"
 #include "schema/resetuseremailaddressrequest3.pb.h"
 #include "schema/verifyuseremailaddressresetrequest3.pb.h"
 #include "tests/support/fakelogon.h"
@@ -217,6 +218,7 @@ TEST_F(UserOptionsDialogTest, OpensEmptyWithAnIdleMultiFactorButtonWhenTheServer
     addAccounts(DOCUMENT_SHARED | MESSAGE_RECEIVED | MULTI_FACTOR);
     server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseOnAccept));
     UserOptionsDialog dialog(nullptr);
+    EXPECT_FALSE(dialog.isUserLoaded());
     EXPECT_FALSE(dialog.isDocumentSharedNotificationEnabled());
     EXPECT_FALSE(dialog.isMessageReceivedNotificationEnabled());
     EXPECT_FALSE(dialog.isMultiFactorAuthenticationEnabled());
@@ -248,16 +250,17 @@ TEST_F(UserOptionsDialogTest, ChangesTheAddressOnceTheMailedCodeIsTypedBack)
     EXPECT_EQ(addressField(dialog)->text(), "new.address@example.org");
     EXPECT_EQ(RegistrySingleton::instance()->getUser().user_email_address(), "new.address@example.org");
     EXPECT_EQ(serverAddress(), "new.address@example.org");
-    EXPECT_THAT(Opcodes(server), testing::ElementsAre(54, 54, 74, 36));
+    EXPECT_THAT(Opcodes(server), testing::ElementsAre(54, 74, 36));
 
     const std::vector<FakeRequest> requests = server.requests();
     brv::data::VerifyUserEmailAddressResetRequest verify;
-    ASSERT_TRUE(verify.ParseFromString(requests[2].payload));
+    ASSERT_EQ(requests.size(), 3U);
+    ASSERT_TRUE(verify.ParseFromString(requests[1].payload));
     EXPECT_EQ(verify.user().user_id(), USER_ID);
     EXPECT_EQ(verify.user().user_email_address(), ADDRESS); // the whole current record goes along
     EXPECT_EQ(verify.user_email_address(), "new.address@example.org");
     brv::data::ResetUserEmailAddressRequest reset;
-    ASSERT_TRUE(reset.ParseFromString(requests[3].payload));
+    ASSERT_TRUE(reset.ParseFromString(requests[2].payload));
     EXPECT_EQ(reset.user_id(), USER_ID);
     EXPECT_EQ(reset.user_email_address(), "new.address@example.org");
     EXPECT_EQ(reset.user_email_address_reset_authcode(), AUTHCODE);
@@ -361,6 +364,38 @@ TEST_F(UserOptionsDialogTest, KeepsTheAddressWhenAnotherUserHasIt)
     EXPECT_EQ(serverAddress(), ADDRESS);
 }
 
+TEST_F(UserOptionsDialogTest, KeepsTheAddressAndSaysSoWhenTheServerDoesNotConfirmTheChange)
+{
+    brv::data::ResetUserEmailAddressReply refusal;
+    refusal.mutable_sql_diag_rec()->set_sqlc(0x030050C2);
+    refusal.mutable_sql_diag_rec()->set_sqls("23503");
+    const struct
+    {
+        const char* name;
+        testsupport::FakeReply reply;
+    } rows[] = {
+        { "error codes", { 5, 0, std::string() } },
+        { "a refusal in the reply", { 0, 0, refusal.SerializeAsString() } },
+    };
+    addAccounts(0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const testsupport::FakeReply answer = row.reply;
+        server.handle(36, 1, [answer](const FakeRequest&) { return answer; });
+        UserOptionsDialog dialog(nullptr);
+        ModalDialogDriver driver;
+        QString warning;
+        driver.expect(EnterAddress("new.address@example.org"));
+        driver.expect(ModalDialogDriver::TypeAndAccept(AUTHCODE));
+        driver.expect(SeeWarning(warning));
+        buttonWithText(dialog, UserOptionsDialog::tr("SetUserEmailAddress"))->click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(warning, UserOptionsDialog::tr("UserEmailAddressHasNotBeenSet"));
+        EXPECT_EQ(addressField(dialog)->text(), ADDRESS);
+        EXPECT_EQ(RegistrySingleton::instance()->getUser().user_email_address(), ADDRESS);
+    }
+}
+
 TEST_F(UserOptionsDialogTest, SwitchesMultiFactorOnAndBackOffWithMailedCodesButStoresNothing)
 {
     addAccounts(0);
@@ -383,7 +418,7 @@ TEST_F(UserOptionsDialogTest, SwitchesMultiFactorOnAndBackOffWithMailedCodesButS
         multiFactorButton(dialog)->text(), UserOptionsDialog::tr("EnableMultiFactorAuthenticationForYourAccount"));
 
     // The dialog never sends the new state itself.
-    EXPECT_THAT(Opcodes(server), testing::ElementsAre(54, 54, 71, 70));
+    EXPECT_THAT(Opcodes(server), testing::ElementsAre(54, 71, 70));
     EXPECT_EQ(logon.account(USER_ID)->properties, 0U);
     EXPECT_FALSE(RegistrySingleton::instance()->getUser().user_properties() & MULTI_FACTOR);
 }

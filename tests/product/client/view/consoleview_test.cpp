@@ -674,10 +674,10 @@ TEST_F(ConsoleViewTest, SavedOptionsGoOntoTheReloadedWordAndAreReported)
         const char* box; // null: none
         std::uint32_t serverProperties;
     } rows[] = {
-        { "saved", QDialogButtonBox::Save, false, { 54, 54, 54, 69 }, "Your user options have been set.", 0b1010 },
-        { "refused", QDialogButtonBox::Save, true, { 54, 54, 54, 69 }, "Your user options cannot be set at this time.",
+        { "saved", QDialogButtonBox::Save, false, { 54, 54, 69 }, "Your user options have been set.", 0b1010 },
+        { "refused", QDialogButtonBox::Save, true, { 54, 54, 69 }, "Your user options cannot be set at this time.",
             0b1000 },
-        { "cancelled", QDialogButtonBox::Cancel, false, { 54, 54 }, nullptr, 0b1000 },
+        { "cancelled", QDialogButtonBox::Cancel, false, { 54 }, nullptr, 0b1000 },
     };
     {
         ModalDialogDriver driver;
@@ -723,6 +723,33 @@ TEST_F(ConsoleViewTest, SavedOptionsGoOntoTheReloadedWordAndAreReported)
             EXPECT_EQ(RegistrySingleton::instance()->getUser().user_properties(), row.serverProperties);
         }
     }
+}
+
+TEST_F(ConsoleViewTest, OptionsThatCouldNotBeReadAreReportedAndNeverSaved)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    const std::uint32_t serverProperties = logon.account(ALICE)->properties;
+    server.handle(54, 1, [](const FakeRequest&) { return FakeReply { -1, 1, std::string() }; });
+    server.clearRequests();
+    ModalDialogDriver driver;
+    std::vector<ShownBox> shown;
+    driver.expect(Record(shown));
+    driver.expect([](QWidget* dialog) {
+        const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
+        ASSERT_GE(boxes.size(), 1);
+        boxes.front()->setChecked(true);
+        ModalDialogDriver::ClickButtonBoxButton(QDialogButtonBox::Save)(dialog);
+    });
+    actionWithText("Options")->trigger();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(shown[0].text.startsWith("No reply was received from the server")) << shown[0].text.toStdString();
+    EXPECT_THAT(opcodes(), testing::ElementsAre(54)); // no update follows
+    EXPECT_EQ(logon.account(ALICE)->properties, serverProperties);
 }
 
 TEST_F(ConsoleViewTest, ResetPasswordRunsTheWizardThatStoresTheNewPassword)

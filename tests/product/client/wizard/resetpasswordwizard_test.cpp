@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -133,13 +134,38 @@ protected:
     FakeServer server;
 };
 
+TEST_F(ResetPasswordWizardTest, ShowsEverySymbolOfTheRuleAsItStandsWithinThePage)
+{
+    ResetPasswordWizard wizard(nullptr);
+    reachReinitialize(wizard);
+    QWizardPage* page = wizard.currentPage();
+    const std::vector<QCheckBox*> all = boxes(page);
+    ASSERT_EQ(all.size(), 5U);
+    QCheckBox* symbolBox = all[4];
+    const QString rule = ResetPasswordReinitializeWizardPage::tr("PasswordSymbolRequirement");
+    ASSERT_TRUE(rule.contains(QLatin1Char('&')));
+    // No letter becomes a shortcut, and the ampersand itself is shown.
+    EXPECT_TRUE(QKeySequence::mnemonic(symbolBox->text()).isEmpty());
+    EXPECT_EQ(symbolBox->text().replace(QLatin1String("&&"), QLatin1String("&")), rule);
+    for (const char* symbol : { "!", "&", "(", ";", "<", "@", "\\", "`", "{", "|", "}", "~" }) {
+        EXPECT_TRUE(rule.contains(QLatin1String(symbol))) << symbol;
+    }
+    // At the wizard's smallest width the whole rule fits inside the page.
+    wizard.resize(wizard.minimumSize());
+    QApplication::processEvents(); // lays the page out at the new size
+    ASSERT_TRUE(symbolBox->isVisible());
+    EXPECT_LE(symbolBox->sizeHint().width(), symbolBox->width());
+    EXPECT_LE(symbolBox->mapTo(page, QPoint(symbolBox->sizeHint().width(), 0)).x(), page->width());
+}
+
 TEST_F(ResetPasswordWizardTest, ShowsTheRulesTheNewPasswordMeetsWhileItIsTyped)
 {
     using T = ResetPasswordReinitializeWizardPage;
     const QString lower = T::tr("PasswordLowercaseRequirement");
     const QString upper = T::tr("PasswordUppercaseRequirement");
     const QString number = T::tr("PasswordNumberRequirement");
-    const QString symbol = T::tr("PasswordSymbolRequirement");
+    // A check box shows an ampersand only when it is doubled; the symbol rule lists one.
+    const QString symbol = T::tr("PasswordSymbolRequirement").replace(QLatin1Char('&'), QLatin1String("&&"));
     const QString lowerOptional = T::tr("PasswordLowercaseRequirementOptional");
     const QString upperOptional = T::tr("PasswordUppercaseRequirementOptional");
     const QString numberOptional = T::tr("PasswordNumberRequirementOptional");
@@ -383,8 +409,9 @@ TEST_F(ResetPasswordWizardTest, EveryPageHasItsEnglishTitleSubtitleAndLogo)
     }
     EXPECT_EQ(texts.front(), "The new password must have a length of at least 6 characters");
     EXPECT_EQ(texts.back(),
-        "The new password must contain at least 1 of these symbols: "
-        "!  #  $  %  &  (  )  *  +  ,  -  .  /  :  ;  <  =  >  ?  @  [  \\  ]  ^  _  `  {  |  }  ~");
+        "The new password must contain at least 1 of these symbols:\n"
+        "!  #  $  %  &&  (  )  *  +  ,  -  .  /  :  ;\n"
+        "<  =  >  ?  @  [  \\  ]  ^  _  `  {  |  }  ~");
 }
 
 } // namespace

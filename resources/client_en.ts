@@ -3077,4 +3077,34 @@
         <translation>Reset Password Confirmation</translation>
     </message>
 </context>
+<context>
+    <name>CreateDocumentDialog</name>
+    <message>
+        <source>CreateDocumentDialogWindowTitle</source>
+        <translation>Create Document</translation>
+    </message>
+    <message>
+        <source>DocumentName:</source>
+        <translation>Document name:</translation>
+    </message>
+    <message>
+        <source>DocumentDescription:</source>
+        <translation>Document description:</translation>
+    </message>
+</context>
+<context>
+    <name>CreateFolderDialog</name>
+    <message>
+        <source>CreateFolderDialogWindowTitle</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <source>FolderName:</source>
+        <translation>Folder name:</translation>
+    </message>
+    <message>
+        <source>FolderDescription:</source>
+        <translation>Folder description:</translation>
+    </message>
+</context>
 </TS>

@@ -3107,4 +3107,33 @@
         <translation>Folder description:</translation>
     </message>
 </context>
+<context>
+    <name>DocumentSearchDialog</name>
+    <message>
+        <source>DocumentName</source>
+        <translation>Document Name</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDocumentSearchDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Search for Documents in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SearchSubfolders</source>
+        <translation>Search subfolders</translation>
+    </message>
+</context>
+<context>
+    <name>FolderKeyDocumentSearchDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Search for Documents in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SearchSubfolders</source>
+        <translation>Search subfolders</translation>
+    </message>
+</context>
 </TS>

@@ -3087,4 +3087,63 @@
         <translation>Reset Password Confirmation</translation>
     </message>
 </context>
+<context>
+    <name>CreateDocumentDialog</name>
+    <message>
+        <source>CreateDocumentDialogWindowTitle</source>
+        <translation>Create Document</translation>
+    </message>
+    <message>
+        <source>DocumentName:</source>
+        <translation>Document name:</translation>
+    </message>
+    <message>
+        <source>DocumentDescription:</source>
+        <translation>Document description:</translation>
+    </message>
+</context>
+<context>
+    <name>CreateFolderDialog</name>
+    <message>
+        <source>CreateFolderDialogWindowTitle</source>
+        <translation>Create Folder</translation>
+    </message>
+    <message>
+        <source>FolderName:</source>
+        <translation>Folder name:</translation>
+    </message>
+    <message>
+        <source>FolderDescription:</source>
+        <translation>Folder description:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentSearchDialog</name>
+    <message>
+        <source>DocumentName</source>
+        <translation>Document Name</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDocumentSearchDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Search for Documents in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SearchSubfolders</source>
+        <translation>Search subfolders</translation>
+    </message>
+</context>
+<context>
+    <name>FolderKeyDocumentSearchDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Search for Documents in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SearchSubfolders</source>
+        <translation>Search subfolders</translation>
+    </message>
+</context>
 </TS>

@@ -21,6 +21,7 @@
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
         }
         testsupport::FakeDirectory directory;
         directory.addDemo();
+        testsupport::FakeDocumentKeys documentKeys;
+        documentKeys.addDemo();
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -109,6 +112,7 @@ int main(int argc, char** argv)
         recovery.teach(server);
         logon.teach(server);
         directory.teach(server);
+        documentKeys.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

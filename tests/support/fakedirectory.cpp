@@ -1,5 +1,6 @@
 #include "tests/support/fakedirectory.h"
 
+#include "tests/support/fakedocumentfilter.h"
 #include "tests/support/fakeserver.h"
 
 #include "schema/selectdocumentreply3.pb.h"
@@ -179,7 +180,8 @@ std::optional<std::string> FakeDirectory::selectDocument(const std::string& payl
     for (const brv::data::Document& document : m_documents) {
         const bool chosen = (request.has_document_id() && document.document_id() == request.document_id())
             || (request.has_document_folder_id() && document.document_folder_id() == request.document_folder_id());
-        if (chosen && !Contains(request.exclude_document_id(), document.document_id())) {
+        if (chosen && !Contains(request.exclude_document_id(), document.document_id())
+            && MatchesNameFilters(request, document)) {
             *reply.add_document() = document;
         }
     }

@@ -19,8 +19,8 @@ class FakeServer;
 // A small directory of folders, documents, home groups, users and user groups that a FakeServer answers the
 // selects of the document and user pickers from: select document (41), select folder (44), select group key (45),
 // select user group (52), select user group user (53) and select user (54), each under minor opcode 1. Answers
-// list records in the order they were added and honour the requests' exclusion lists. A request that does not
-// parse is answered with error code (3, 0) and no payload.
+// list records in the order they were added and honour the requests' exclusion lists and a document select's name
+// filters (fakedocumentfilter.h). A request that does not parse is answered with error code (3, 0) and no payload.
 //
 //     testsupport::FakeDirectory directory;
 //     directory.addFolder(10, 0, "Home");

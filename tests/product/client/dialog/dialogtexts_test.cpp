@@ -1,4 +1,6 @@
 #include "product/client/dialog/addurldialog.h"
+#include "product/client/dialog/createdocumentdialog.h"
+#include "product/client/dialog/createfolderdialog.h"
 #include "product/client/dialog/documenteditoroptionsdialog.h"
 #include "product/client/dialog/messagebrowseroptionsdialog.h"
 #include "product/client/dialog/picturedirectoriesdialog.h"
@@ -99,6 +101,10 @@ TEST_F(ProductDialogTexts, ReadAsEnglishAndShowNoTranslationKey)
     } rows[] = {
         { "AddUrlDialog", [] { return std::make_unique<AddUrlDialog>(nullptr); },
             { "Add URL", "URL:", "URL description:", "OK", "Cancel" } },
+        { "CreateDocumentDialog", [] { return std::make_unique<CreateDocumentDialog>(nullptr); },
+            { "Create Document", "Document name:", "Document description:", "OK", "Cancel" } },
+        { "CreateFolderDialog", [] { return std::make_unique<CreateFolderDialog>(nullptr); },
+            { "Create Folder", "Folder name:", "Folder description:", "OK", "Cancel" } },
         { "DocumentEditorOptionsDialog", [] { return std::make_unique<DocumentEditorOptionsDialog>(nullptr); },
             { "Document Editor Options", "Standard Tool Bar Options", "Revision History Dock Widget Options",
                 "URL Attachments Dock Widget Options", "Display by Default", "Display in Bottom Area by Default",

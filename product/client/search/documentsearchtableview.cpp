@@ -1,0 +1,12 @@
+#include "product/client/search/documentsearchtableview.h"
+
+#include "library/gui/documentsearchdelegate.h"
+
+DocumentSearchTableView::DocumentSearchTableView(QWidget* parent)
+    : SearchTableView(parent)
+{
+    setItemDelegateForColumn(0, new DocumentSearchDelegate(this));
+    addRow(0);
+    resizeColumnToContents(0);
+    show();
+}

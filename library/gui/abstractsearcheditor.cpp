@@ -6,7 +6,10 @@
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -161,4 +164,66 @@ void AbstractSearchEditor::textEditingFinished()
 void AbstractSearchEditor::dateChanged(QDate)
 {
     emit commitData(this);
+}
+
+void AbstractSearchEditor::initializeSubjects(
+    const WarningNames& warningNames, std::vector<searchpredicates::SubjectKind> kinds, const QStringList& subjects)
+{
+    m_warningNames = warningNames;
+    m_subjectKinds = std::move(kinds);
+    for (std::size_t subject = 0; subject < m_subjectKinds.size(); ++subject) {
+        m_subjectModes.push_back(registerMode(Mode::NO_MODE, std::string()));
+    }
+    initializeMode();
+    for (const QString& subject : subjects) {
+        m_subjectComboBox->addItem(QIcon(), subject);
+    }
+}
+
+void AbstractSearchEditor::setSubject(int subject)
+{
+    if (subject < 0 || subject >= static_cast<int>(m_subjectKinds.size())) {
+        qWarning("%s(%d): invalid index", m_warningNames.setSubject, subject);
+        return;
+    }
+    m_subjectComboBox->setCurrentIndex(subject);
+}
+
+void AbstractSearchEditor::setPredicate(int predicate)
+{
+    const int subject = getSubject();
+    if (subject < 0 || subject >= static_cast<int>(m_subjectKinds.size())) {
+        qWarning("%s(%d): invalid index", m_warningNames.setPredicate, predicate);
+        return;
+    }
+    if (searchpredicates::IsValidPredicate(m_subjectKinds[subject], predicate)) {
+        m_predicateComboBox->setCurrentIndex(predicate);
+    }
+}
+
+void AbstractSearchEditor::initializeMode()
+{
+    for (std::size_t subject = 0; subject < m_subjectKinds.size(); ++subject) {
+        const bool isDate = m_subjectKinds[subject] == searchpredicates::SubjectKind::Date;
+        registerProp(m_subjectModes[subject], Mode::Entering, m_textLineEdit, "visible", !isDate);
+        registerProp(m_subjectModes[subject], Mode::Entering, m_dateEdit, "visible", isDate);
+    }
+    connect(m_mode, &Mode::enterMode, this, &AbstractSearchEditor::enterMode);
+    if (!m_subjectModes.empty()) {
+        setMode(m_subjectModes.front());
+    }
+}
+
+void AbstractSearchEditor::enterMode(int mode)
+{
+    m_predicateComboBox->clear();
+    const auto subject = std::find(m_subjectModes.cbegin(), m_subjectModes.cend(), mode);
+    if (subject == m_subjectModes.cend()) {
+        return;
+    }
+    for (const QString& predicate :
+        searchpredicates::PredicateTexts(m_subjectKinds[subject - m_subjectModes.cbegin()])) {
+        m_predicateComboBox->addItem(QIcon(), predicate);
+    }
+    m_predicateComboBox->setCurrentIndex(0);
 }

@@ -2,8 +2,6 @@
 
 #include "library/gui/abstractsearcheditor.h"
 
-#include <array>
-
 // The criterion editor of the message search: subjects sender, subject, content, creation date and modification
 // date, in this order (the search dialog relies on the indexes).
 class MessageSearchEditor : public AbstractSearchEditor
@@ -14,14 +12,4 @@ public:
     explicit MessageSearchEditor(QWidget* parent);
 
     static constexpr int SUBJECT_COUNT = 5;
-
-    void setSubject(int subject) override;
-    void setPredicate(int predicate) override;
-    void initializeMode() override;
-
-public slots:
-    void enterMode(int mode);
-
-private:
-    std::array<int, SUBJECT_COUNT> m_subjectModes {};
 };

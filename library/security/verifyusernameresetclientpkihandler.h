@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/security/clientpkihandler.h"
+#include "library/security/verifyresetclientpkihandler.h"
 
 #include <string>
 
@@ -9,30 +9,13 @@ class VerifyUserNameResetRequest;
 class VerifyUserNameResetReply;
 } // namespace brv::data
 
-// Protects the first exchange of the forgotten-user-name flow, made before any logon under the all-zero session
-// key: the account's e-mail address goes out encrypted with the server public key, and the user-name reset
-// authorization code comes back encrypted with the client public key. Every operation returns a result code of
-// PkiHandler (0 is success).
-class VerifyUserNameResetClientPkiHandler : public ClientPkiHandler
+// Protects the first exchange of the forgotten-user-name flow: the e-mail address out, the user-name reset
+// authorization code back.
+class VerifyUserNameResetClientPkiHandler : public VerifyResetClientPkiHandler
 {
 public:
-    VerifyUserNameResetClientPkiHandler();
-    ~VerifyUserNameResetClientPkiHandler() override;
-
-    // An empty address is refused: the kept address stays as it was.
-    void setUserEmailAddress(const std::string& address);
-    int encryptUserEmailAddress();
-    // Writes the encrypted address into the request only when the encryption succeeds.
     int encryptRequest(brv::data::VerifyUserNameResetRequest& request);
-    // A reply without the code pair, or with a length outside the bytes it holds, fails as a decryption.
     int decryptReply(const brv::data::VerifyUserNameResetReply& reply);
     // Empty when no code was decrypted.
     std::string getDecryptedUserNameResetAuthcode() const;
-
-private:
-    std::string m_userEmailAddress;
-    Buffer m_encryptedUserEmailAddress;
-    unsigned long m_encryptedUserEmailAddressLen = 0;
-    Buffer m_decryptedUserNameResetAuthcode;
-    unsigned long m_decryptedUserNameResetAuthcodeLen = 0;
 };

@@ -3,10 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include <array>
-
-class QLineEdit;
-class QPushButton;
+class PasscodeKeypad;
 
 // A telephone keypad on which the user types a key's passcode: twelve keys under a masked display that takes no
 // keyboard input. It only collects the digits; the caller checks them after an accepted exec().
@@ -22,28 +19,12 @@ public:
     const QString& getPasscode() const;
 
 public slots:
-    void passcode1ButtonClicked(bool checked);
-    void passcode2ButtonClicked(bool checked);
-    void passcode3ButtonClicked(bool checked);
-    void passcode4ButtonClicked(bool checked);
-    void passcode5ButtonClicked(bool checked);
-    void passcode6ButtonClicked(bool checked);
-    void passcode7ButtonClicked(bool checked);
-    void passcode8ButtonClicked(bool checked);
-    void passcode9ButtonClicked(bool checked);
     // Enter: keeps the display's digits and closes, accepted when there is at least one digit.
     void passcode10ButtonClicked(bool checked);
-    void passcode11ButtonClicked(bool checked);
-    // Delete: removes the last digit.
-    void passcode12ButtonClicked(bool checked);
 
 private:
-    static constexpr int KEY_COUNT = 12;
-
     void initializeLayout();
-    void appendDigit(QChar digit);
 
-    QLineEdit* m_display;
+    PasscodeKeypad* m_keypad;
     QString m_passcode;
-    std::array<QPushButton*, KEY_COUNT> m_keys;
 };

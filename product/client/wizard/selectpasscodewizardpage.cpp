@@ -1,10 +1,10 @@
 #include "product/client/wizard/selectpasscodewizardpage.h"
 
+#include "library/gui/dialog/passcodekeypad.h"
 #include "library/gui/linguist.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,25 +23,6 @@ constexpr char ENTER_ICON[] = ":icons/32x32/ok.png";
 constexpr char DELETE_ICON[] = ":icons/32x32/delete.png";
 constexpr char BLACK[] = "QLabel {color : black; }";
 constexpr char RED[] = "QLabel {color : red; }";
-constexpr int KEYPAD_COLUMNS = 3;
-constexpr int ENTER_KEY = 9;
-constexpr int DELETE_KEY = 11;
-
-// The shared keypad labels in keypad order, row by row: 1 to 9, then Enter, 0 and Delete.
-constexpr std::array<const char*, 12> KEY_TEXTS = {
-    QT_TRANSLATE_NOOP("Linguist", "P01BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P02BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P03BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P04BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P05BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P06BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P07BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P08BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P09BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P10BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P11BL"),
-    QT_TRANSLATE_NOOP("Linguist", "P12BL"),
-};
 
 } // namespace
 
@@ -50,7 +31,7 @@ SelectPasscodeWizardPage::SelectPasscodeWizardPage(QWidget* parent)
     , m_noPasscode(new QRadioButton(tr("NoPasscode"), this))
     , m_passcodeChoice(new QRadioButton(tr("Passcode"), this))
     , m_status(new QLabel(this))
-    , m_display(new QLineEdit(this))
+    , m_keypad(nullptr)
     , m_machine(new QStateMachine(this))
     , m_noPasscodeState(new QState)
     , m_passcodeState(new QState)
@@ -65,33 +46,18 @@ SelectPasscodeWizardPage::SelectPasscodeWizardPage(QWidget* parent)
     setPixmap(QWizard::LogoPixmap, QPixmap(LOGO));
 
     m_noPasscode->setChecked(true);
-    m_display->setReadOnly(true);
-    m_display->setAlignment(Qt::AlignHCenter);
-    m_display->setEchoMode(QLineEdit::Password);
-    m_display->setFocusPolicy(Qt::NoFocus);
 
     QFont keyFont = QApplication::font();
     keyFont.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
-    for (int index = 0; index < KEY_COUNT; ++index) {
-        m_keys[index] = new QPushButton(Linguist::tr(KEY_TEXTS[index]), this);
-        m_keys[index]->setFont(keyFont);
-        m_keys[index]->setFocusPolicy(Qt::NoFocus);
-        // Return on the keyboard belongs to the wizard's buttons, never to a key of the pad.
-        m_keys[index]->setAutoDefault(false);
+    m_keypad = new PasscodeKeypad("Linguist", keyFont, this);
+    m_display = m_keypad->display();
+    m_keys = m_keypad->keys();
+    for (QPushButton* key : m_keys) {
+        // The keyboard belongs to the wizard's buttons, never to a key of the pad.
+        key->setFocusPolicy(Qt::NoFocus);
     }
-    m_keys[ENTER_KEY]->setIcon(QIcon(ENTER_ICON));
-    m_keys[DELETE_KEY]->setIcon(QIcon(DELETE_ICON));
-    connect(m_keys[0], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode1ButtonClicked);
-    connect(m_keys[1], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode2ButtonClicked);
-    connect(m_keys[2], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode3ButtonClicked);
-    connect(m_keys[3], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode4ButtonClicked);
-    connect(m_keys[4], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode5ButtonClicked);
-    connect(m_keys[5], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode6ButtonClicked);
-    connect(m_keys[6], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode7ButtonClicked);
-    connect(m_keys[7], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode8ButtonClicked);
-    connect(m_keys[8], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode9ButtonClicked);
-    connect(m_keys[10], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode11ButtonClicked);
-    connect(m_keys[11], &QPushButton::clicked, this, &SelectPasscodeWizardPage::passcode12ButtonClicked);
+    m_keys[PasscodeKeypad::ENTER_KEY]->setIcon(QIcon(ENTER_ICON));
+    m_keys[PasscodeKeypad::DELETE_KEY]->setIcon(QIcon(DELETE_ICON));
 
     registerField("noPasscode", m_noPasscode);
     registerField("passcode", this, "passcode");
@@ -108,20 +74,12 @@ void SelectPasscodeWizardPage::initializeLayout()
     auto* separator = new QLabel(this);
     separator->setFrameStyle(QFrame::HLine | QFrame::Raised);
 
-    auto* keypad = new QGridLayout;
-    for (int index = 0; index < KEY_COUNT; ++index) {
-        keypad->addWidget(m_keys[index], index / KEYPAD_COLUMNS, index % KEYPAD_COLUMNS);
-    }
-    auto* inner = new QVBoxLayout;
-    inner->addWidget(m_display);
-    inner->addLayout(keypad);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_noPasscode);
     layout->addWidget(m_passcodeChoice);
     layout->addWidget(separator);
     layout->addWidget(m_status);
-    layout->addLayout(inner);
+    layout->addWidget(m_keypad);
 }
 
 void SelectPasscodeWizardPage::initializeStateMachine()
@@ -179,12 +137,13 @@ void SelectPasscodeWizardPage::addStateTransitions()
     // The radio buttons' presses move the machine, not their checked state.
     m_noPasscodeState->addTransition(m_passcodeChoice, &QRadioButton::pressed, m_passcodeState);
     m_passcodeState->addTransition(m_noPasscode, &QRadioButton::pressed, m_noPasscodeState);
-    m_enterPasscodeState->addTransition(m_keys[ENTER_KEY], &QPushButton::clicked, m_validateEnteredPasscodeState);
+    m_enterPasscodeState->addTransition(m_keypad->enterKey(), &QPushButton::clicked, m_validateEnteredPasscodeState);
     m_validateEnteredPasscodeState->addTransition(
         this, &SelectPasscodeWizardPage::validPasscodeEntered, m_reenterPasscodeState);
     m_validateEnteredPasscodeState->addTransition(
         this, &SelectPasscodeWizardPage::invalidPasscodeEntered, m_enterPasscodeState);
-    m_reenterPasscodeState->addTransition(m_keys[ENTER_KEY], &QPushButton::clicked, m_validateReenteredPasscodeState);
+    m_reenterPasscodeState->addTransition(
+        m_keypad->enterKey(), &QPushButton::clicked, m_validateReenteredPasscodeState);
     m_validateReenteredPasscodeState->addTransition(
         this, &SelectPasscodeWizardPage::validPasscodeReentered, m_passcodeValidatedState);
     m_validateReenteredPasscodeState->addTransition(
@@ -273,68 +232,4 @@ bool SelectPasscodeWizardPage::validatePage()
     }
     warn(tr("PasscodesDoNotMatchWarning"));
     return false;
-}
-
-void SelectPasscodeWizardPage::appendDigit(QChar digit)
-{
-    m_display->setText(m_display->text() + digit);
-}
-
-void SelectPasscodeWizardPage::passcode1ButtonClicked(bool)
-{
-    appendDigit(u'1');
-}
-
-void SelectPasscodeWizardPage::passcode2ButtonClicked(bool)
-{
-    appendDigit(u'2');
-}
-
-void SelectPasscodeWizardPage::passcode3ButtonClicked(bool)
-{
-    appendDigit(u'3');
-}
-
-void SelectPasscodeWizardPage::passcode4ButtonClicked(bool)
-{
-    appendDigit(u'4');
-}
-
-void SelectPasscodeWizardPage::passcode5ButtonClicked(bool)
-{
-    appendDigit(u'5');
-}
-
-void SelectPasscodeWizardPage::passcode6ButtonClicked(bool)
-{
-    appendDigit(u'6');
-}
-
-void SelectPasscodeWizardPage::passcode7ButtonClicked(bool)
-{
-    appendDigit(u'7');
-}
-
-void SelectPasscodeWizardPage::passcode8ButtonClicked(bool)
-{
-    appendDigit(u'8');
-}
-
-void SelectPasscodeWizardPage::passcode9ButtonClicked(bool)
-{
-    appendDigit(u'9');
-}
-
-void SelectPasscodeWizardPage::passcode11ButtonClicked(bool)
-{
-    appendDigit(u'0');
-}
-
-void SelectPasscodeWizardPage::passcode12ButtonClicked(bool)
-{
-    QString text = m_display->text();
-    if (!text.isEmpty()) {
-        text.chop(1);
-        m_display->setText(text);
-    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/gui/dialog/passcodekeypad.h"
+
 #include <QString>
 #include <QWizardPage>
 
@@ -43,38 +45,24 @@ signals:
     void invalidPasscodeReentered();
 
 public slots:
-    void passcode1ButtonClicked(bool checked);
-    void passcode2ButtonClicked(bool checked);
-    void passcode3ButtonClicked(bool checked);
-    void passcode4ButtonClicked(bool checked);
-    void passcode5ButtonClicked(bool checked);
-    void passcode6ButtonClicked(bool checked);
-    void passcode7ButtonClicked(bool checked);
-    void passcode8ButtonClicked(bool checked);
-    void passcode9ButtonClicked(bool checked);
-    // Key 10 (Enter) has no slot: it only drives the state machine.
-    void passcode11ButtonClicked(bool checked);
-    // Delete: removes the last digit.
-    void passcode12ButtonClicked(bool checked);
     void validatingEnteredPasscode();
     void validatingReenteredPasscode();
 
 private:
-    static constexpr int KEY_COUNT = 12;
-
     void initializeLayout();
     void initializeStateMachine();
     void assignStateProperties();
     void addStateTransitions();
     void connectStateSignalsToSlots();
-    void appendDigit(QChar digit);
     void warn(const QString& text);
 
     QRadioButton* m_noPasscode;
     QRadioButton* m_passcodeChoice;
     QLabel* m_status;
+    // The keypad's digits and Delete act on its display; its Enter key only drives the state machine.
+    PasscodeKeypad* m_keypad;
     QLineEdit* m_display;
-    std::array<QPushButton*, KEY_COUNT> m_keys;
+    std::array<QPushButton*, PasscodeKeypad::KEY_COUNT> m_keys;
     QString m_passcode;
     bool m_passcodeIsValid = false;
 

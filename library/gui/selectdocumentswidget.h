@@ -1,21 +1,15 @@
 #pragma once
 
 #include "library/database/lib/dbid.h"
+#include "library/gui/abstractpickerwidget.h"
 #include "schema/document3.pb.h"
 #include "schema/documents3.pb.h"
 #include "schema/folder3.pb.h"
 
 #include <QList>
-#include <QPointer>
 #include <QSet>
-#include <QWidget>
 
-class Mode;
-class QHBoxLayout;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
-class QPushButton;
 class QToolButton;
 
 // The document picker: the user walks the folder tree from the home folder (back, home, forward), includes
@@ -23,7 +17,7 @@ class QToolButton;
 // It is a controller: its controls are laid out in one layout that a host adopts with getLayout(), so they live on
 // the host's window. It asks the server for folders and documents itself, off the bus, and keeps its six action
 // buttons' enabled state in a mode registry of its own, whose mode ids it announces with setMode().
-class SelectDocumentsWidget : public QWidget
+class SelectDocumentsWidget : public AbstractPickerWidget
 {
     Q_OBJECT
 
@@ -37,8 +31,6 @@ public:
     explicit SelectDocumentsWidget(QWidget* parent);
     ~SelectDocumentsWidget() override;
 
-    QLayout* getLayout();
-
     void setUserId(int userId);
     void addExcludedDocument(int documentId);
 
@@ -49,7 +41,6 @@ public:
     bool isDocumentIncluded(const brv::data::Document& document);
     bool isDocumentAdded(const brv::data::Document& document);
     brv::data::Documents selectedDocuments() const;
-    QList<QListWidgetItem*> selectedItems() const;
     void clear();
 
     // Mode ids, in registration order; hosts compare the argument of setMode() with them.
@@ -69,9 +60,6 @@ public:
     int modeSelectedDocumentsItemNotSelected;
     int modeSelectedDocumentsItemSelected;
 
-signals:
-    void setMode(int mode);
-
 public slots:
     void undoSelectFolder();
     void selectHomeFolder();
@@ -79,44 +67,30 @@ public slots:
     void foldersListWidgetItemSelectionChanged();
     void unselectedDocumentsListWidgetItemSelectionChanged();
     void selectedDocumentsListWidgetItemSelectionChanged();
-    void include();
-    void includeAll();
-    void add();
-    void addAll();
-    void remove();
-    void removeAll();
+    void include() override;
     void init();
     void folderItemDoubleClicked(QListWidgetItem* item);
     virtual void enterMode(int mode);
     virtual void leaveMode(int mode);
 
+protected:
+    void addRecordOf(const QListWidgetItem* item) override;
+    void includeRecordOf(const QListWidgetItem* item) override;
+
 private:
+    static QListWidgetItem* NewDocumentItem(const brv::data::Document& document);
     void initializeModes();
     void layOut();
 
-    Mode* m_mode;
-    QListWidget* m_foldersListWidget;
-    QPushButton* m_includeButton;
+    // The folder list is the base's source list.
+    QListWidget* const m_foldersListWidget;
     QToolButton* m_undoButton;
     QToolButton* m_homeButton;
     QToolButton* m_redoButton;
-    QPushButton* m_includeAllButton;
     QLabel* m_unselectedDocumentsLabel;
-    QListWidget* m_unselectedDocumentsListWidget;
-    QPushButton* m_addButton;
-    QPushButton* m_addAllButton;
     QLabel* m_selectedDocumentsLabel;
-    QListWidget* m_selectedDocumentsListWidget;
-    QPushButton* m_removeButton;
-    QPushButton* m_removeAllButton;
-    QHBoxLayout* m_layout;
     DbId m_userId { DbId::m_NullId };
     QSet<int> m_excludedDocuments;
     QList<int> m_undoFolderIds;
     QList<int> m_redoFolderIds;
-
-    // The controls are made without a parent and belong to the host's window once it adopts the layout; those a
-    // host never adopted are deleted with the widget.
-    QList<QPointer<QWidget>> m_controls;
-    QPointer<QHBoxLayout> m_adoptedLayout;
 };

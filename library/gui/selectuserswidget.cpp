@@ -32,48 +32,26 @@ constexpr char GROUP_ICON[] = ":icons/32x32/users.png";
 constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
 constexpr char USER_ICON[] = ":icons/32x32/user.png";
 
-bool ContainsUserListWidgetItem(const brv::data::User& user, QList<QListWidgetItem*> items)
-{
-    for (const QListWidgetItem* item : items) {
-        if (item->data(SelectUsersWidget::USER_ROLE).value<brv::data::User>().user_id() == user.user_id()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QList<QListWidgetItem*> AllItems(const QListWidget* list)
-{
-    return list->findItems(QStringLiteral("*"), Qt::MatchWildcard);
-}
-
-QListWidgetItem* NewUserItem(const brv::data::User& user)
-{
-    auto* item = new QListWidgetItem(QIcon(USER_ICON),
-        utils::GetAlphabeticalName(user.user_first_name(), user.user_middle_name(), user.user_last_name()), nullptr,
-        SelectUsersWidget::USER_ITEM_TYPE);
-    item->setData(SelectUsersWidget::USER_ROLE, QVariant::fromValue(user));
-    return item;
-}
-
 int LoggedOnUserId()
 {
     return RegistrySingleton::instance()->getUser().user_id();
 }
 
-QHBoxLayout* ButtonRow(QPushButton* left, QPushButton* right)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(left);
-    row->addWidget(right);
-    return row;
-}
-
 } // namespace
 
+QListWidgetItem* SelectUsersWidget::NewUserItem(const brv::data::User& user)
+{
+    auto* item = new QListWidgetItem(QIcon(USER_ICON),
+        utils::GetAlphabeticalName(user.user_first_name(), user.user_middle_name(), user.user_last_name()), nullptr,
+        USER_ITEM_TYPE);
+    item->setData(USER_ROLE, QVariant::fromValue(user));
+    item->setData(RECORD_ID_ROLE, user.user_id());
+    return item;
+}
+
 SelectUsersWidget::SelectUsersWidget(QWidget* parent)
-    : QWidget(parent)
-    , m_mode(new Mode(this))
+    : AbstractPickerWidget(parent)
+    , m_userGroupsListWidget(m_sourceListWidget)
 {
     modeStart = m_mode->registerMode(Mode::NO_MODE, std::string());
     modeHomeGroupsListed = m_mode->registerMode(Mode::NO_MODE, std::string());
@@ -93,22 +71,9 @@ SelectUsersWidget::SelectUsersWidget(QWidget* parent)
 
     m_homeGroupsRadioButton = new QRadioButton(Linguist::tr("HomeGroups"));
     m_userGroupsRadioButton = new QRadioButton(Linguist::tr("UserGroups"));
-    m_userGroupsListWidget = new QListWidget;
     m_selectedUsersLabel = new QLabel(tr("SelectedUsers"));
-    m_selectedUsersListWidget = new QListWidget;
-    m_includeButton = new QPushButton(Linguist::tr("Include"));
-    m_includeAllButton = new QPushButton(Linguist::tr("IncludeAll"));
     m_unselectedUsersLabel = new QLabel(tr("UnselectedUsers"));
-    m_unselectedUsersListWidget = new QListWidget;
-    m_addButton = new QPushButton(Linguist::tr("Add"));
-    m_addAllButton = new QPushButton(Linguist::tr("AddAll"));
-    m_removeButton = new QPushButton(Linguist::tr("Remove"));
-    m_removeAllButton = new QPushButton(Linguist::tr("RemoveAll"));
-    m_layout = new QHBoxLayout;
-    m_adoptedLayout = m_layout;
-    m_controls = { m_homeGroupsRadioButton, m_userGroupsRadioButton, m_userGroupsListWidget, m_selectedUsersLabel,
-        m_selectedUsersListWidget, m_includeButton, m_includeAllButton, m_unselectedUsersLabel,
-        m_unselectedUsersListWidget, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton };
+    addControls({ m_homeGroupsRadioButton, m_userGroupsRadioButton, m_selectedUsersLabel, m_unselectedUsersLabel });
 
     initializeModes();
 
@@ -127,53 +92,35 @@ SelectUsersWidget::SelectUsersWidget(QWidget* parent)
     m_addAllButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users4_add.png")));
     m_removeButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users_delete.png")));
     m_removeAllButton->setIcon(QIcon(QStringLiteral(":icons/32x32/users4_delete.png")));
-    for (QListWidget* list : { m_userGroupsListWidget, m_unselectedUsersListWidget, m_selectedUsersListWidget }) {
-        list->setSelectionMode(QAbstractItemView::MultiSelection);
-        list->setSortingEnabled(true);
-    }
 
     connect(m_homeGroupsRadioButton, &QRadioButton::clicked, this, &SelectUsersWidget::selectHomeGroups);
     connect(m_userGroupsRadioButton, &QRadioButton::clicked, this, &SelectUsersWidget::selectUserGroups);
     connect(m_userGroupsListWidget, &QListWidget::itemSelectionChanged, this,
         &SelectUsersWidget::userGroupsListWidgetItemSelectionChanged);
-    connect(m_unselectedUsersListWidget, &QListWidget::itemSelectionChanged, this,
+    connect(m_unselectedListWidget, &QListWidget::itemSelectionChanged, this,
         &SelectUsersWidget::unselectedUsersListWidgetItemSelectionChanged);
-    connect(m_selectedUsersListWidget, &QListWidget::itemSelectionChanged, this,
+    connect(m_selectedListWidget, &QListWidget::itemSelectionChanged, this,
         &SelectUsersWidget::selectedUsersListWidgetItemSelectionChanged);
-    connect(m_includeButton, &QPushButton::clicked, this, &SelectUsersWidget::include);
-    connect(m_includeAllButton, &QPushButton::clicked, this, &SelectUsersWidget::includeAll);
-    connect(m_addButton, &QPushButton::clicked, this, &SelectUsersWidget::add);
-    connect(m_addAllButton, &QPushButton::clicked, this, &SelectUsersWidget::addAll);
-    connect(m_removeButton, &QPushButton::clicked, this, &SelectUsersWidget::remove);
-    connect(m_removeAllButton, &QPushButton::clicked, this, &SelectUsersWidget::removeAll);
 
     layOut();
 }
 
-SelectUsersWidget::~SelectUsersWidget()
-{
-    for (const QPointer<QWidget>& control : std::as_const(m_controls)) {
-        if (!control.isNull() && control->parentWidget() == nullptr) {
-            delete control.data();
-        }
-    }
-    if (!m_adoptedLayout.isNull() && m_adoptedLayout->parent() == nullptr) {
-        delete m_adoptedLayout.data();
-    }
-}
+SelectUsersWidget::~SelectUsersWidget() = default;
 
 void SelectUsersWidget::initializeModes()
 {
+    initializeSharedModes(
+        { modeStart, modeGroupsItemNotSelected, modeGroupsItemSelected, modeGroupsIncluded, modeGroupsAllIncluded,
+            { modeUnselectedUsersEmpty, modeUnselectedUsersFilled, modeUnselectedUsersItemNotSelected,
+                modeUnselectedUsersItemSelected },
+            { modeSelectedUsersEmpty, modeSelectedUsersFilled, modeSelectedUsersItemNotSelected,
+                modeSelectedUsersItemSelected } });
     const auto set = [this](int mode, QWidget* control, bool value) {
         const char* property = qobject_cast<QRadioButton*>(control) != nullptr ? "checked" : "enabled";
         m_mode->registerProp(mode, Mode::Entering, control, property, value);
     };
     set(modeStart, m_homeGroupsRadioButton, false);
     set(modeStart, m_userGroupsRadioButton, false);
-    for (QPushButton* button :
-        { m_includeButton, m_includeAllButton, m_addButton, m_addAllButton, m_removeButton, m_removeAllButton }) {
-        set(modeStart, button, false);
-    }
     for (int listed : { modeHomeGroupsListed, modeUserGroupsListed }) {
         set(listed, m_homeGroupsRadioButton, listed == modeHomeGroupsListed);
         set(listed, m_userGroupsRadioButton, listed == modeUserGroupsListed);
@@ -182,25 +129,8 @@ void SelectUsersWidget::initializeModes()
         set(listed, m_addButton, false);
         set(listed, m_addAllButton, false);
     }
-    set(modeGroupsItemNotSelected, m_includeButton, false);
-    set(modeGroupsItemSelected, m_includeButton, true);
-    set(modeGroupsIncluded, m_includeButton, false);
-    set(modeGroupsAllIncluded, m_includeButton, false);
-    set(modeGroupsAllIncluded, m_includeAllButton, false);
-    set(modeUnselectedUsersEmpty, m_addButton, false);
-    set(modeUnselectedUsersEmpty, m_addAllButton, false);
-    set(modeUnselectedUsersFilled, m_addAllButton, true);
-    set(modeUnselectedUsersItemNotSelected, m_addButton, false);
-    set(modeUnselectedUsersItemSelected, m_addButton, true);
     set(modeUnselectedUsersItemSelected, m_addAllButton, true);
-    set(modeSelectedUsersEmpty, m_removeButton, false);
-    set(modeSelectedUsersEmpty, m_removeAllButton, false);
-    set(modeSelectedUsersFilled, m_removeAllButton, true);
-    set(modeSelectedUsersItemNotSelected, m_removeButton, false);
-    set(modeSelectedUsersItemSelected, m_removeButton, true);
     set(modeSelectedUsersItemSelected, m_removeAllButton, true);
-
-    connect(this, &SelectUsersWidget::setMode, m_mode, &Mode::setMode);
     emit setMode(modeStart);
 }
 
@@ -217,22 +147,17 @@ void SelectUsersWidget::layOut()
 
     auto* unselected = new QVBoxLayout;
     unselected->addWidget(m_unselectedUsersLabel);
-    unselected->addWidget(m_unselectedUsersListWidget);
+    unselected->addWidget(m_unselectedListWidget);
     unselected->addLayout(ButtonRow(m_addButton, m_addAllButton));
 
     auto* selected = new QVBoxLayout;
     selected->addWidget(m_selectedUsersLabel);
-    selected->addWidget(m_selectedUsersListWidget);
+    selected->addWidget(m_selectedListWidget);
     selected->addLayout(ButtonRow(m_removeButton, m_removeAllButton));
 
     m_layout->addLayout(groups);
     m_layout->addLayout(unselected);
     m_layout->addLayout(selected);
-}
-
-QLayout* SelectUsersWidget::getLayout()
-{
-    return m_layout;
 }
 
 void SelectUsersWidget::addExcludedUser(int userId)
@@ -263,7 +188,7 @@ void SelectUsersWidget::selectHomeGroups(bool checked)
         return;
     }
     m_userGroupsListWidget->clear();
-    m_unselectedUsersListWidget->clear();
+    m_unselectedListWidget->clear();
     brv::data::SelectGroupKeyRequest request;
     request.set_group_key_user_id(LoggedOnUserId());
     brv::data::SelectGroupKeyReply reply;
@@ -285,7 +210,7 @@ void SelectUsersWidget::selectUserGroups(bool checked)
         return;
     }
     m_userGroupsListWidget->clear();
-    m_unselectedUsersListWidget->clear();
+    m_unselectedListWidget->clear();
     brv::data::SelectUserGroupRequest request;
     request.set_user_group_user_id(LoggedOnUserId());
     for (int userGroupId : std::as_const(m_excludedUserGroups)) {
@@ -355,7 +280,17 @@ void SelectUsersWidget::includeNewUser(const brv::data::User& user)
 
 void SelectUsersWidget::includeUser(const brv::data::User& user)
 {
-    m_unselectedUsersListWidget->addItem(NewUserItem(user));
+    m_unselectedListWidget->addItem(NewUserItem(user));
+}
+
+void SelectUsersWidget::addRecordOf(const QListWidgetItem* item)
+{
+    addUser(item->data(USER_ROLE).value<brv::data::User>());
+}
+
+void SelectUsersWidget::includeRecordOf(const QListWidgetItem* item)
+{
+    includeUser(item->data(USER_ROLE).value<brv::data::User>());
 }
 
 void SelectUsersWidget::include()
@@ -364,7 +299,7 @@ void SelectUsersWidget::include()
     if (chosen.isEmpty()) {
         return;
     }
-    const int unselectedCount = m_unselectedUsersListWidget->count();
+    const int unselectedCount = m_unselectedListWidget->count();
     for (const QListWidgetItem* item : chosen) {
         if (item->type() == GROUP_ITEM_TYPE) {
             includeGroup(item->data(GROUP_ROLE).value<brv::data::Group>());
@@ -376,15 +311,9 @@ void SelectUsersWidget::include()
     }
     qDeleteAll(chosen);
     emit setMode(m_userGroupsListWidget->count() > 0 ? modeGroupsIncluded : modeGroupsAllIncluded);
-    if (m_unselectedUsersListWidget->count() > unselectedCount) {
+    if (m_unselectedListWidget->count() > unselectedCount) {
         emit setMode(modeUnselectedUsersFilled);
     }
-}
-
-void SelectUsersWidget::includeAll()
-{
-    m_userGroupsListWidget->selectAll();
-    include();
 }
 
 void SelectUsersWidget::addUser(const brv::data::User& user)
@@ -392,105 +321,46 @@ void SelectUsersWidget::addUser(const brv::data::User& user)
     if (isUserAdded(user)) {
         return;
     }
-    m_selectedUsersListWidget->addItem(NewUserItem(user));
+    m_selectedListWidget->addItem(NewUserItem(user));
     emit setMode(modeSelectedUsersFilled);
-}
-
-void SelectUsersWidget::add()
-{
-    const QList<QListWidgetItem*> chosen = m_unselectedUsersListWidget->selectedItems();
-    if (chosen.isEmpty()) {
-        return;
-    }
-    const int selectedCount = m_selectedUsersListWidget->count();
-    for (const QListWidgetItem* item : chosen) {
-        addUser(item->data(USER_ROLE).value<brv::data::User>());
-    }
-    qDeleteAll(chosen);
-    emit setMode(
-        m_unselectedUsersListWidget->count() > 0 ? modeUnselectedUsersItemNotSelected : modeUnselectedUsersEmpty);
-    if (m_selectedUsersListWidget->count() > selectedCount) {
-        emit setMode(modeSelectedUsersFilled);
-    }
-}
-
-void SelectUsersWidget::addAll()
-{
-    m_unselectedUsersListWidget->selectAll();
-    add();
-}
-
-void SelectUsersWidget::remove()
-{
-    const QList<QListWidgetItem*> chosen = m_selectedUsersListWidget->selectedItems();
-    if (chosen.isEmpty()) {
-        return;
-    }
-    const int unselectedCount = m_unselectedUsersListWidget->count();
-    for (const QListWidgetItem* item : chosen) {
-        includeUser(item->data(USER_ROLE).value<brv::data::User>());
-    }
-    qDeleteAll(chosen);
-    emit setMode(m_selectedUsersListWidget->count() > 0 ? modeSelectedUsersItemNotSelected : modeSelectedUsersEmpty);
-    if (m_unselectedUsersListWidget->count() > unselectedCount) {
-        emit setMode(modeUnselectedUsersFilled);
-    }
-}
-
-void SelectUsersWidget::removeAll()
-{
-    m_selectedUsersListWidget->selectAll();
-    remove();
 }
 
 bool SelectUsersWidget::isUserIncluded(const brv::data::User& user)
 {
-    return ContainsUserListWidgetItem(user, AllItems(m_unselectedUsersListWidget));
+    return HoldsRecord(m_unselectedListWidget, user.user_id());
 }
 
 bool SelectUsersWidget::isUserAdded(const brv::data::User& user)
 {
-    return ContainsUserListWidgetItem(user, AllItems(m_selectedUsersListWidget));
+    return HoldsRecord(m_selectedListWidget, user.user_id());
 }
 
 brv::data::Users SelectUsersWidget::selectedUsers() const
 {
     brv::data::Users users;
-    for (int row = 0; row < m_selectedUsersListWidget->count(); ++row) {
-        *users.add_user() = m_selectedUsersListWidget->item(row)->data(USER_ROLE).value<brv::data::User>();
+    for (int row = 0; row < m_selectedListWidget->count(); ++row) {
+        *users.add_user() = m_selectedListWidget->item(row)->data(USER_ROLE).value<brv::data::User>();
     }
     return users;
-}
-
-QList<QListWidgetItem*> SelectUsersWidget::selectedItems() const
-{
-    QList<QListWidgetItem*> items;
-    for (int row = 0; row < m_selectedUsersListWidget->count(); ++row) {
-        items << m_selectedUsersListWidget->item(row);
-    }
-    return items;
 }
 
 void SelectUsersWidget::clear()
 {
     m_userGroupsListWidget->clear();
-    m_unselectedUsersListWidget->clear();
+    m_unselectedListWidget->clear();
 }
 
 void SelectUsersWidget::userGroupsListWidgetItemSelectionChanged()
 {
-    emit setMode(
-        m_userGroupsListWidget->selectedItems().isEmpty() ? modeGroupsItemNotSelected : modeGroupsItemSelected);
+    announceSelection(m_userGroupsListWidget, modeGroupsItemNotSelected, modeGroupsItemSelected);
 }
 
 void SelectUsersWidget::unselectedUsersListWidgetItemSelectionChanged()
 {
-    emit setMode(m_unselectedUsersListWidget->selectedItems().isEmpty() ? modeUnselectedUsersItemNotSelected
-                                                                        : modeUnselectedUsersItemSelected);
+    announceSelection(m_unselectedListWidget, modeUnselectedUsersItemNotSelected, modeUnselectedUsersItemSelected);
 }
 
 void SelectUsersWidget::selectedUsersListWidgetItemSelectionChanged()
 {
-    emit setMode(m_selectedUsersListWidget->selectedItems().isEmpty() ? modeSelectedUsersItemNotSelected
-                                                                      : modeSelectedUsersItemSelected);
+    announceSelection(m_selectedListWidget, modeSelectedUsersItemNotSelected, modeSelectedUsersItemSelected);
 }

@@ -12,5 +12,6 @@ enum ItemType : int
     HomeGroupsItemType = 2006, // the side pane's home groups
     GroupItemType = 2007, // the user picker only
     GroupKeyItemType = 2008,
-    UserItemType = 2009
+    UserItemType = 2009,
+    UserGroupItemType = 2014 // the user-group window's groups and the user picker's user groups
 };

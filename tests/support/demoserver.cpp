@@ -17,7 +17,8 @@
 //
 // It also answers the selects of the document and user pickers from a demo directory: a folder tree under the
 // home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
-// (see FakeDirectory::addDemo).
+// (see FakeDirectory::addDemo). The user-group window's changes (create, change and delete a group, add and remove
+// a member) change that directory while it runs, and a group's members are listed without the logged-on user.
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv)
         logon.teach(server);
         directory.teach(server);
         documentKeys.teach(server);
+        directory.teachUserGroupChanges(server);
+        directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

@@ -162,11 +162,17 @@ void FakeDirectory::teach(FakeServer& server)
         { SELECT_USER, &FakeDirectory::selectUser },
     };
     for (const auto& [opcode, select] : selects) {
-        server.handle(opcode, MINOR_OPCODE, [this, select](const FakeRequest& request) {
-            const std::optional<std::string> reply = std::invoke(select, this, request.payload);
-            return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
-        });
+        handle(
+            server, opcode, [this, select](const std::string& payload) { return std::invoke(select, this, payload); });
     }
+}
+
+void FakeDirectory::handle(FakeServer& server, int majorOpcode, Answer answer)
+{
+    server.handle(majorOpcode, MINOR_OPCODE, [answer = std::move(answer)](const FakeRequest& request) {
+        const std::optional<std::string> reply = answer(request.payload);
+        return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
+    });
 }
 
 std::optional<std::string> FakeDirectory::selectDocument(const std::string& payload) const
@@ -255,9 +261,11 @@ std::optional<std::string> FakeDirectory::selectUserGroupUser(const std::string&
     }
     brv::data::SelectUserGroupUserReply reply;
     const std::lock_guard lock(m_mutex);
+    const std::optional<int> sessionUser
+        = request.exclude_session_user_id() && m_sessionUser ? m_sessionUser() : std::nullopt;
     for (const auto& [userGroupId, userId] : m_members) {
-        if (userGroupId != request.user_group_user_user_group_group_id()
-            || Contains(request.exclude_user_id(), userId)) {
+        if (userGroupId != request.user_group_user_user_group_group_id() || Contains(request.exclude_user_id(), userId)
+            || userId == sessionUser) {
             continue;
         }
         for (const brv::data::User& user : m_users) {

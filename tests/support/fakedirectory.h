@@ -6,6 +6,7 @@
 #include "schema/user3.pb.h"
 #include "schema/usergroup3.pb.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -65,7 +66,17 @@ public:
     // Registers the six handlers on `server`; the directory must outlive the server's use of them.
     void teach(FakeServer& server);
 
+    // Who is logged on, for the member select's exclude_session_user_id; nobody is left out until it is told.
+    void setSessionUser(std::function<std::optional<int>()> sessionUser);
+    // Registers the user-group changes (fakedirectory_usergroups.cpp), each changing the directory as it runs.
+    void teachUserGroupChanges(FakeServer& server);
+
 private:
+    // Answers a request's payload with the reply's payload, or nothing when the request does not parse.
+    using Answer = std::function<std::optional<std::string>(const std::string& request)>;
+    // Registers `answer` under the opcode and minor 1; a request it cannot parse gets BAD_REQUEST_ERCODE.
+    static void handle(FakeServer& server, int majorOpcode, Answer answer);
+
     // Each answers a request's payload with the reply's payload, or nothing when the request does not parse.
     std::optional<std::string> selectDocument(const std::string& request) const;
     std::optional<std::string> selectFolder(const std::string& request) const;
@@ -73,6 +84,11 @@ private:
     std::optional<std::string> selectUserGroup(const std::string& request) const;
     std::optional<std::string> selectUserGroupUser(const std::string& request) const;
     std::optional<std::string> selectUser(const std::string& request) const;
+    std::optional<std::string> insertUserGroup(const std::string& request);
+    std::optional<std::string> updateUserGroup(const std::string& request);
+    std::optional<std::string> deleteUserGroup(const std::string& request);
+    std::optional<std::string> insertUserGroupUser(const std::string& request);
+    std::optional<std::string> deleteUserGroupUser(const std::string& request);
 
     mutable std::mutex m_mutex;
     std::vector<brv::data::Folder> m_folders;
@@ -82,6 +98,7 @@ private:
     std::vector<std::pair<int, int>> m_groupKeys; // user id, group id
     std::vector<brv::data::UserGroup> m_userGroups;
     std::vector<std::pair<int, int>> m_members; // user group id, user id
+    std::function<std::optional<int>()> m_sessionUser;
 };
 
 } // namespace testsupport

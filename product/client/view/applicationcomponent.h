@@ -10,6 +10,7 @@
 
 class ClockComponent;
 class ConsoleManager;
+class UserGroupBrowserManager;
 
 // The root of the running client: it builds the bus, hangs the clock below the system connector and the view
 // managers below the executive connector, announces the start (the console opens) and starts the clock. Its
@@ -35,4 +36,5 @@ private:
     // browser, document browser, document editor, folder keyring, document keyring, document keys, folder keys,
     // message browser, message editor, message reader. Each view adds its manager at its place.
     ConsoleManager* const m_consoleManager;
+    UserGroupBrowserManager* const m_userGroupBrowserManager;
 };

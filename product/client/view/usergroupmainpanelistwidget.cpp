@@ -1,0 +1,106 @@
+#include "product/client/view/usergroupmainpanelistwidget.h"
+
+#include "library/core/lib/utils.h"
+#include "library/core/proxy/userreader.h"
+#include "library/gui/itemtype.h"
+#include "library/gui/recordrole.h"
+
+#include <QMessageBox>
+
+namespace {
+
+using brv::data::User;
+
+constexpr char USER_ICON[] = ":icons/32x32/user.png";
+constexpr char DELETE_USER_ICON[] = ":icons/32x32/user_delete.png";
+
+bool HoldsUser(const QListWidgetItem* item)
+{
+    return item != nullptr && item->data(UserRecordRole).metaType() == QMetaType::fromType<User>();
+}
+
+User StoredUser(const QListWidgetItem* item)
+{
+    return item->data(UserRecordRole).value<User>();
+}
+
+} // namespace
+
+UserGroupMainPaneListWidget::UserGroupMainPaneListWidget(QWidget* parent)
+    : AbstractMainPaneListWidget(parent)
+    , m_userIcon(QString::fromLatin1(USER_ICON))
+{
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupMainPaneListWidget::forgetRows);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
+    connect(this, &QListWidget::itemChanged, this, &UserGroupMainPaneListWidget::userItemChanged);
+}
+
+// The list's own teardown removes the rows; by then this part of the pane is gone.
+UserGroupMainPaneListWidget::~UserGroupMainPaneListWidget()
+{
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, &QListWidget::itemChanged, this, &UserGroupMainPaneListWidget::userItemChanged);
+}
+
+QListWidgetItem* UserGroupMainPaneListWidget::findUserItem(int userId) const
+{
+    return m_items.value(userId, nullptr);
+}
+
+void UserGroupMainPaneListWidget::addUserItem(brv::data::User user)
+{
+    if (m_items.contains(user.user_id())) {
+        return;
+    }
+    // The text goes in with the row and reports nothing; the record and the icon that follow each report a change,
+    // so that the window learns of the new member.
+    auto* item = new QListWidgetItem(
+        utils::GetAlphabeticalName(user.user_first_name(), user.user_middle_name(), user.user_last_name()), this,
+        UserItemType);
+    m_items.insert(user.user_id(), item);
+    item->setData(UserRecordRole, QVariant::fromValue(user));
+    item->setData(Qt::DecorationRole, m_userIcon);
+}
+
+void UserGroupMainPaneListWidget::removeUserItem(int userId)
+{
+    delete findUserItem(userId);
+}
+
+void UserGroupMainPaneListWidget::deleteUser()
+{
+    const QListWidgetItem* item = getSelectedListWidgetItem();
+    if (!HoldsUser(item)) {
+        return;
+    }
+    const User user = StoredUser(item);
+    QMessageBox question(this);
+    question.setWindowTitle(tr("DeleteGroupUserWindowTitle"));
+    question.setWindowIcon(QIcon(QString::fromLatin1(DELETE_USER_ICON)));
+    question.setText(tr("DeleteGroupUserConfirmation").arg(QString::fromStdString(UserReader(user).displayName())));
+    question.setIcon(QMessageBox::Question);
+    question.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    if (question.exec() == QMessageBox::Ok) {
+        emit deleteUser(user.user_id());
+    }
+}
+
+void UserGroupMainPaneListWidget::userItemChanged(QListWidgetItem* item)
+{
+    emit userSelected(item);
+}
+
+void UserGroupMainPaneListWidget::forgetRows(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid()) {
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        QListWidgetItem* rowItem = item(row);
+        const auto found = m_items.find(StoredUser(rowItem).user_id());
+        if (found != m_items.end() && found.value() == rowItem) {
+            m_items.erase(found);
+        }
+    }
+}

@@ -1,0 +1,182 @@
+#include "product/client/view/usergroupsidepanetreewidget.h"
+
+#include "library/core/lib/registry.h"
+#include "library/gui/recordrole.h"
+#include "library/network/messagedispatcher.h"
+#include "library/security/cryptographer.h"
+#include "resources/clientresources.h"
+#include "tests/support/fakedirectory.h"
+#include "tests/support/fakeserver.h"
+#include "tests/support/itemtexts.h"
+#include "tests/support/modaldialogdriver.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testsupport::FakeDirectory;
+using testsupport::FakeServer;
+using testsupport::ItemTexts;
+using testsupport::ModalDialogDriver;
+
+constexpr int ALICE = 1;
+
+brv::data::UserGroup MakeUserGroup(int id, const std::string& name)
+{
+    brv::data::UserGroup userGroup;
+    userGroup.set_user_group_group_id(id);
+    userGroup.set_user_group_name(name);
+    return userGroup;
+}
+
+// The pane of alice, who owns Project Team (1) and Harbour (3); bob's Reviewers (2) is not hers.
+class UserGroupSidePaneTest : public testing::Test
+{
+protected:
+    UserGroupSidePaneTest()
+    {
+        resources::InitClientResources();
+        EXPECT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+        directory.addDemo();
+        directory.addUserGroup(3, ALICE, "Harbour");
+        directory.teach(server);
+        CryptographerSingleton::instance()->clear();
+        MessageDispatcher::setServerName("127.0.0.1");
+        MessageDispatcher::setServerPort(server.port());
+        RegistrySingleton::instance()->setUser(directory.user("alice"));
+    }
+    ~UserGroupSidePaneTest() override
+    {
+        RegistrySingleton::instance()->clear();
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    QTranslator translator;
+    FakeDirectory directory;
+    FakeServer server;
+};
+
+TEST_F(UserGroupSidePaneTest, LoadsTheGroupsOfTheLoggedOnUserAsUnselectedRows)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Project Team", "Harbour" }));
+    EXPECT_TRUE(pane.selectedItems().isEmpty());
+    EXPECT_TRUE(pane.isHeaderHidden());
+    EXPECT_EQ(pane.selectionMode(), QAbstractItemView::SingleSelection);
+    const QTreeWidgetItem* row = pane.topLevelItem(1);
+    EXPECT_EQ(row->type(), 2014);
+    EXPECT_FALSE(row->icon(0).isNull());
+    const auto record = row->data(0, UserGroupRecordRole).value<brv::data::UserGroup>();
+    EXPECT_EQ(record.user_group_group_id(), 3);
+    EXPECT_EQ(record.user_group_user_id(), ALICE);
+    EXPECT_EQ(pane.findUserGroupItem(3), row);
+}
+
+TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmpty)
+{
+    MessageDispatcher::setServerName("");
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    EXPECT_EQ(pane.topLevelItemCount(), 0);
+}
+
+TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    brv::data::UserGroup renamed = MakeUserGroup(3, "Harbour Works");
+    renamed.set_user_group_description("new");
+    pane.updateUserGroup(renamed);
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Project Team", "Harbour Works" }));
+    // The record is replaced whole: the owner that the update lacks is gone.
+    const auto stored = UserGroupSidePaneTreeWidget::storedUserGroup(pane.findUserGroupItem(3));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->has_user_group_user_id());
+    EXPECT_EQ(stored->user_group_description(), "new");
+
+    // Unknown ids change nothing.
+    pane.updateUserGroup(MakeUserGroup(42, "Nobody's"));
+    pane.removeUserGroupItem(42);
+    EXPECT_EQ(pane.topLevelItemCount(), 2);
+
+    pane.removeUserGroupItem(1);
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Harbour Works" }));
+    EXPECT_EQ(pane.findUserGroupItem(1), nullptr);
+
+    // A group without an id counts as id 0; the index follows rows however they go.
+    pane.addUserGroupItem(brv::data::UserGroup());
+    ASSERT_NE(pane.findUserGroupItem(0), nullptr);
+    pane.clear();
+    EXPECT_EQ(pane.findUserGroupItem(0), nullptr);
+    EXPECT_EQ(pane.findUserGroupItem(3), nullptr);
+    pane.addUserGroupItem(MakeUserGroup(3, "Again"));
+    pane.removeUserGroupItem(3);
+    EXPECT_EQ(pane.topLevelItemCount(), 0);
+}
+
+TEST_F(UserGroupSidePaneTest, ReportsTheSelection)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    QSignalSpy selected(&pane, &UserGroupSidePaneTreeWidget::userGroupSelected);
+    QSignalSpy notSelected(&pane, &UserGroupSidePaneTreeWidget::userGroupNotSelected);
+    QSignalSpy notInserted(&pane, &UserGroupSidePaneTreeWidget::userGroupNotInserted);
+    pane.topLevelItem(1)->setSelected(true);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<brv::data::UserGroup>().user_group_name(), "Harbour");
+    pane.clearSelection();
+    EXPECT_EQ(notSelected.count(), 1);
+    // Removing rows need not report the selection (the window sets its mode itself after a deletion); asked with
+    // no row left, the pane reports that there is none.
+    pane.removeUserGroupItem(3);
+    pane.removeUserGroupItem(1);
+    pane.userGroupsTreeWidgetItemSelectionChanged();
+    EXPECT_EQ(notInserted.count(), 1);
+    EXPECT_EQ(selected.count(), 1);
+}
+
+TEST_F(UserGroupSidePaneTest, AddingMembersWithNoGroupSelectedWarnsEvenWhenThereAreGroups)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    QSignalSpy newUser(&pane, qOverload<brv::data::UserGroup>(&UserGroupSidePaneTreeWidget::newUser));
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "There are no user groups!");
+        EXPECT_EQ(box->text(), "Please create a user group.");
+        box->button(QMessageBox::Ok)->click();
+    });
+    pane.newUser();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(newUser.count(), 0);
+
+    pane.topLevelItem(0)->setSelected(true);
+    pane.newUser();
+    ASSERT_EQ(newUser.count(), 1);
+    EXPECT_EQ(newUser.at(0).at(0).value<brv::data::UserGroup>().user_group_group_id(), 1);
+}
+
+TEST_F(UserGroupSidePaneTest, ClosingTheDeleteQuestionOtherwiseThanWithOkEmitsNothing)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    QSignalSpy deleted(&pane, qOverload<int>(&UserGroupSidePaneTreeWidget::deleteUserGroup));
+    pane.topLevelItem(1)->setSelected(true);
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::Reject());
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    pane.deleteUserGroup();
+    EXPECT_EQ(deleted.count(), 0);
+    pane.deleteUserGroup();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.at(0).at(0).toInt(), 3);
+    // The row stays until the server has deleted the group.
+    EXPECT_EQ(pane.topLevelItemCount(), 2);
+}
+
+} // namespace

@@ -74,7 +74,8 @@ std::string UserReader::displayName() const
     if (!m_user->has_user_last_name() || !m_user->has_user_first_name()) {
         return std::string();
     }
-    if (m_user->has_user_middle_name()) {
+    // The log-on reply sets a missing middle name present and empty; it is still no middle name.
+    if (!m_user->user_middle_name().empty()) {
         return m_user->user_first_name() + ' ' + m_user->user_middle_name() + ' ' + m_user->user_last_name();
     }
     return m_user->user_first_name() + ' ' + m_user->user_last_name();
@@ -85,7 +86,7 @@ std::string UserReader::displayNameAlphabetical() const
     if (!m_user->has_user_last_name() || !m_user->has_user_first_name()) {
         return std::string();
     }
-    if (m_user->has_user_middle_name()) {
+    if (!m_user->user_middle_name().empty()) {
         return m_user->user_last_name() + ", " + m_user->user_first_name() + ' ' + m_user->user_middle_name();
     }
     return m_user->user_last_name() + ", " + m_user->user_first_name();

@@ -57,7 +57,7 @@ TEST(UserReader, DisplayNamesDependOnPresenceNotLength)
         { "no middle name", { "F", std::nullopt, "L" }, "F L", "L, F" },
         { "no first name", { std::nullopt, "M", "L" }, "", "" },
         { "no last name", { "F", "M", std::nullopt }, "", "" },
-        { "present but empty middle name", { "F", "", "L" }, "F  L", "L, F " },
+        { "present but empty middle name", { "F", "", "L" }, "F L", "L, F" },
         { "present but empty first and last", { "", std::nullopt, "" }, " ", ", " },
     };
     for (const auto& item : cases) {

@@ -240,7 +240,7 @@ TEST_F(ConsoleViewTest, LogsOnAPlainUserAndLoadsTheStoredWords)
     EXPECT_EQ(select.dictionary_user_id(), ALICE);
 
     EXPECT_TRUE(loggedOn());
-    EXPECT_EQ(console->windowTitle(), "Console [Alice  Liddell @ 127.0.0.1]");
+    EXPECT_EQ(console->windowTitle(), "Console [Alice Liddell @ 127.0.0.1]");
     EXPECT_EQ(status(), "You have been successfully authenticated.");
     for (QAction* action : windowCommands()) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
@@ -271,7 +271,7 @@ TEST_F(ConsoleViewTest, AsksAMultiFactorUserForTheCodeAndSendsItWithoutWhiteSpac
     ASSERT_TRUE(verify.ParseFromString(server.requests()[1].payload));
     EXPECT_EQ(verify.user_id(), BOB);
     EXPECT_TRUE(loggedOn());
-    EXPECT_EQ(console->windowTitle(), "Console [Bob  Marley @ 127.0.0.1]");
+    EXPECT_EQ(console->windowTitle(), "Console [Bob Marley @ 127.0.0.1]");
 }
 
 TEST_F(ConsoleViewTest, ACorrectCodeOnTheSecondTryShowsOneWarning)
@@ -331,7 +331,7 @@ TEST_F(ConsoleViewTest, LogOffSavesEachNewWordOnceEndsTheSessionAndQuits)
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, "Do you want to log off and exit the application?");
-    EXPECT_EQ(boxes[0].title, "Console [Alice  Liddell @ 127.0.0.1]");
+    EXPECT_EQ(boxes[0].title, "Console [Alice Liddell @ 127.0.0.1]");
 
     EXPECT_THAT(opcodes(), ElementsAre(20, 20, 4));
     std::vector<std::string> words = logon.dictionaryWords(ALICE);

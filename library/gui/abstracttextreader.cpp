@@ -2,7 +2,6 @@
 
 #include "library/gui/finddialog.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -10,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -21,10 +21,19 @@ namespace {
 
 const char* const TextFileFilter = "Text Files (*.txt)";
 const char* const PdfFileFilter = "PDF Files (*.pdf)";
+// The dots per inch of an exported PDF, those of a high-resolution printer.
+constexpr int PDF_RESOLUTION = 1200;
 
 uint CountOf(const QString& text)
 {
     return static_cast<uint>(text.size());
+}
+
+// Puts the save file in place of the chosen one only when every byte reached it. The file's own commit misses a
+// write that fails while it empties its buffer (a full disk), and would then replace the old file with a cut one.
+bool CommitWhole(QSaveFile& file)
+{
+    return file.flush() && file.commit();
 }
 
 } // namespace
@@ -64,7 +73,7 @@ void AbstractTextReader::exportToTextFile(const QString& pathName)
     const QString text = document()->toPlainText();
     QSaveFile file(fileName);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !CommitWhole(file)) {
         warnOutputFailed(title, fileName);
         return;
     }
@@ -79,19 +88,20 @@ void AbstractTextReader::exportToPdfFile(const QString& pathName)
     if (fileName.isEmpty()) {
         return;
     }
-    // The PDF printer reports no failure of its own: make sure the file can be written, then that it was.
-    {
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            warnOutputFailed(title, fileName);
-            return;
-        }
+    // Like the text export, the PDF goes into a temporary file beside the chosen one, which replaces that file only
+    // once every byte is written: an export that fails leaves the user's existing file as it was. The PDF writer
+    // reports no failure of its own; the file keeps any failed write and is then not committed.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warnOutputFailed(title, fileName);
+        return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(fileName);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error || QFileInfo(fileName).size() == 0) {
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PDF_RESOLUTION);
+        document()->print(&writer);
+    }
+    if (file.pos() == 0 || !CommitWhole(file)) {
         warnOutputFailed(title, fileName);
         return;
     }

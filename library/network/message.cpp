@@ -7,6 +7,7 @@
 
 #include <openssl/rand.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -51,18 +52,19 @@ std::int32_t ReadErcode(std::uint32_t wire)
     return ercode == WIRE_NO_ERROR ? 0 : ercode;
 }
 
-// Writes every byte of the buffers with as few system calls as the socket allows, blocking until all are written
-// or an error occurs. A peer that has gone away is an error here, not a signal that ends the program.
-ssize_t WriteGathered(ACE_HANDLE handle, iovec* parts, int count)
+// Writes every byte of the buffers with as few system calls as the socket allows, until all are written, an error
+// occurs or the peer takes nothing for the stall time-out. A peer that has gone away is an error here, not a
+// signal that ends the program.
+ssize_t WriteGathered(MessageChannel& channel, iovec* parts, int count)
 {
     ssize_t total = 0;
     while (count > 0) {
         msghdr message {};
         message.msg_iov = parts;
         message.msg_iovlen = static_cast<std::size_t>(count);
-        const ssize_t written = ::sendmsg(handle, &message, MSG_NOSIGNAL);
+        const ssize_t written = ::sendmsg(channel.getSockStream().get_handle(), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (written < 0) {
-            if (errno == EINTR) {
+            if (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && channel.waitUntilReady(POLLOUT))) {
                 continue;
             }
             return -1;
@@ -115,7 +117,7 @@ ssize_t Message::send()
 
     ssize_t written = -1;
     if (consistent) {
-        written = WriteGathered(getSockStream().get_handle(), parts, static_cast<int>(std::size(parts)));
+        written = WriteGathered(*this, parts, static_cast<int>(std::size(parts)));
     } else {
         errno = EINVAL;
     }
@@ -138,9 +140,8 @@ int Message::receive()
 ssize_t Message::receiveHeader()
 {
     unsigned char header[m_HeaderLength];
-    std::size_t headerCount = 0;
     errno = 0;
-    getSockStream().recv_n(header, m_HeaderLength, nullptr, &headerCount);
+    const std::size_t headerCount = receiveExactly(header, m_HeaderLength);
     if (headerCount != m_HeaderLength) {
         ACE_ERROR(
             (LM_NOTICE, ACE_TEXT("(%P|%t) %p\n"), ACE_TEXT("Message::receiveHeader(): headerCount != m_HeaderLength")));
@@ -208,8 +209,7 @@ ssize_t Message::receivePart(std::string& bytes, std::uint32_t length, std::uint
         const std::size_t done = bytes.size();
         const std::size_t slice = std::min<std::size_t>(RECEIVE_SLICE, length - done);
         bytes.resize(done + slice);
-        std::size_t count = 0;
-        getSockStream().recv_n(bytes.data() + done, slice, nullptr, &count);
+        const std::size_t count = receiveExactly(bytes.data() + done, slice);
         if (count != slice) {
             bytes.resize(done + count);
             return -1;
@@ -226,8 +226,7 @@ ssize_t Message::receiveBuffer(unsigned char* buffer, std::size_t size, std::uin
             static_cast<unsigned>(size)));
         return -1;
     }
-    std::size_t count = 0;
-    getSockStream().recv_n(buffer, size, nullptr, &count);
+    const std::size_t count = receiveExactly(buffer, size);
     return count == size ? static_cast<ssize_t>(count) : -1;
 }
 

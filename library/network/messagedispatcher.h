@@ -11,8 +11,9 @@ class Message;
 // the session id and creation date, which every exchange uses and the audit events and window captions show.
 //
 // A failed exchange always leaves the error codes (1, 1) and an empty reply, whatever a reply header that arrived
-// said, so that it can never read as success. The server answers one envelope per connection; there is no
-// time-out and no retry, and everything runs on the calling (GUI) thread.
+// said, so that it can never read as success. The server answers one envelope per connection; a server that
+// makes no progress for the channel's stall time-out ends the exchange like a dropped connection. There is no
+// retry, and everything runs on the calling (GUI) thread.
 class MessageDispatcher
 {
 public:

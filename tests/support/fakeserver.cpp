@@ -390,7 +390,12 @@ void FakeServer::serve(int connection)
         const auto found = m_handlers.find({ request.header.majorOpcode, request.header.minorOpcode });
         handler = found != m_handlers.end() ? found->second : m_defaultHandler;
     }
-    if (!request.opened || !handler || fault.kind == FakeFault::Kind::CloseBeforeAnswer) {
+    if (fault.kind == FakeFault::Kind::StallBeforeAnswer) {
+        // Readable again only when the client gives up and closes, or the server stops.
+        waitFor(connection, POLLIN);
+    }
+    if (!request.opened || !handler || fault.kind == FakeFault::Kind::CloseBeforeAnswer
+        || fault.kind == FakeFault::Kind::StallBeforeAnswer) {
         if (observer) {
             observer(request, nullptr);
         }
@@ -447,7 +452,8 @@ void FakeServer::serve(int connection)
     } else if (fault.kind == FakeFault::Kind::CloseInsidePart) {
         count = HEADER_LENGTH + (bytes.size() - HEADER_LENGTH) - std::min(fault.bytes, bytes.size() - HEADER_LENGTH);
     }
-    const bool sent = writeAll(connection, bytes.data(), count);
+    const bool sent = fault.kind == FakeFault::Kind::WriteInPieces ? writePieces(connection, bytes.data(), count, fault)
+                                                                   : writeAll(connection, bytes.data(), count);
     ::shutdown(connection, SHUT_WR);
     if (observer) {
         observer(request, sent ? &reply : nullptr);
@@ -469,6 +475,24 @@ bool FakeServer::waitFor(int connection, short events)
             return true;
         }
     }
+}
+
+bool FakeServer::writePieces(int connection, const char* data, std::size_t size, const FakeFault& fault)
+{
+    const std::size_t piece = std::max<std::size_t>(fault.bytes, 1);
+    for (std::size_t done = 0; done < size; done += piece) {
+        if (done > 0) {
+            // The pause ends early only when the server stops.
+            pollfd wake { m_wakeRead, POLLIN, 0 };
+            if (::poll(&wake, 1, static_cast<int>(fault.pause.count())) > 0 || m_stopping) {
+                return false;
+            }
+        }
+        if (!writeAll(connection, data + done, std::min(piece, size - done))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FakeServer::readExactly(int connection, char* data, std::size_t size)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ struct FakeFault
         None,
         CloseOnAccept, // closes the connection at once without reading anything
         CloseBeforeAnswer, // reads the request, then closes without answering
+        StallBeforeAnswer, // reads the request, then sends nothing until the client closes or the server stops
+        WriteInPieces, // writes the reply `bytes` bytes at a time, waiting `pause` before each next piece
         CloseInsideHeader, // writes only the first `bytes` header bytes of the reply, then closes
         CloseInsidePart, // writes the header and all but the last `bytes` bytes of the parts, then closes
         AnnounceLength, // announces `length` for the length field `field` but writes the parts as they are
@@ -92,10 +95,15 @@ struct FakeFault
     std::size_t bytes = 0;
     Length field = Length::Code;
     std::uint32_t length = 0;
+    std::chrono::milliseconds pause {};
 
     static FakeFault closeInsideHeader(std::size_t headerBytes) { return { Kind::CloseInsideHeader, headerBytes }; }
     static FakeFault closeInsidePart(std::size_t missingBytes) { return { Kind::CloseInsidePart, missingBytes }; }
     static FakeFault announce(Length field, std::uint32_t length) { return { Kind::AnnounceLength, 0, field, length }; }
+    static FakeFault inPieces(std::size_t pieceBytes, std::chrono::milliseconds pause)
+    {
+        return { Kind::WriteInPieces, pieceBytes, Length::Code, 0, pause };
+    }
     static FakeFault of(Kind kind) { return { kind }; }
 };
 
@@ -169,6 +177,7 @@ private:
     bool readExactly(int connection, char* data, std::size_t size);
     bool writeAll(int connection, const char* data, std::size_t size);
     bool waitFor(int connection, short events);
+    bool writePieces(int connection, const char* data, std::size_t size, const FakeFault& fault);
 
     int m_listener = -1;
     int m_wakeRead = -1;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +27,16 @@ std::string Format(const ptime& time, const char* format)
     stream.imbue(std::locale(std::locale::classic(), new boost::posix_time::time_facet(format)));
     stream << time;
     return stream.str();
+}
+
+// The instant that `convert` gives, in the format; "not-a-date-time" when it falls outside the calendar.
+template <typename Convert> std::string FormatConverted(Convert convert, const char* format)
+{
+    try {
+        return Format(convert(), format);
+    } catch (const std::out_of_range&) {
+        return NOT_A_DATE_TIME;
+    }
 }
 
 time_duration ReadDuration(const std::string& text)
@@ -63,11 +74,17 @@ void Time::place()
         m_dateTime = ptime(boost::posix_time::not_a_date_time);
         return;
     }
-    m_dateTime = ptime(m_date, m_time);
-    // The date library checks the wall-clock time against the day it is placed on, so a time of day beyond
-    // 24 hours or below zero is taken on the day it falls on.
-    m_localDateTime = boost::local_time::local_date_time(m_dateTime.date(), m_dateTime.time_of_day(),
-        m_zone.getTimeZone(), boost::local_time::local_date_time::NOT_DATE_TIME_ON_ERROR);
+    try {
+        m_dateTime = ptime(m_date, m_time);
+        // The date library checks the wall-clock time against the day it is placed on, so a time of day beyond
+        // 24 hours or below zero is taken on the day it falls on.
+        m_localDateTime = boost::local_time::local_date_time(m_dateTime.date(), m_dateTime.time_of_day(),
+            m_zone.getTimeZone(), boost::local_time::local_date_time::NOT_DATE_TIME_ON_ERROR);
+    } catch (const std::out_of_range&) {
+        // A duration of thousands of years falls outside the calendar: no instant at all.
+        m_dateTime = ptime(boost::posix_time::not_a_date_time);
+        m_localDateTime = boost::local_time::local_date_time(boost::posix_time::not_a_date_time);
+    }
 }
 
 boost::posix_time::time_duration Time::getTimeDuration() const
@@ -111,7 +128,7 @@ std::string Time::getUniversalTime() const
     if (m_localDateTime.is_special()) {
         return NOT_A_DATE_TIME;
     }
-    return Format(m_localDateTime.utc_time(), UNIVERSAL_FORMAT);
+    return FormatConverted([this] { return m_localDateTime.utc_time(); }, UNIVERSAL_FORMAT);
 }
 
 std::string Time::getLocalTime(const TimeZone& zone) const
@@ -121,9 +138,9 @@ std::string Time::getLocalTime(const TimeZone& zone) const
     }
     const boost::local_time::time_zone_ptr description = zone.getTimeZone();
     if (!description) {
-        return Format(m_localDateTime.utc_time(), LOCAL_FORMAT);
+        return FormatConverted([this] { return m_localDateTime.utc_time(); }, LOCAL_FORMAT);
     }
-    return Format(m_localDateTime.local_time_in(description).local_time(), LOCAL_FORMAT);
+    return FormatConverted([&] { return m_localDateTime.local_time_in(description).local_time(); }, LOCAL_FORMAT);
 }
 
 std::string Time::getLocalTime() const

@@ -1,13 +1,12 @@
 #include "library/core/proxy/groupkeyreader.h"
 
 #include "library/core/proxy/keyreader.h"
+#include "library/database/lib/dbtimestamp.h"
 #include "schema/groupkey3.pb.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
 #include <QtGlobal>
-
-#include <exception>
 
 GroupKeyReader::GroupKeyReader(const brv::data::GroupKey& key)
     : m_key(&key)
@@ -73,14 +72,15 @@ std::string GroupKeyReader::creationDateDisplay() const
     if (text.empty()) {
         return {};
     }
-    try {
-        // The date part in year-month-day order; the time of day that follows is ignored.
-        return boost::gregorian::to_iso_extended_string(boost::gregorian::from_simple_string(text));
-    } catch (const std::exception&) {
+    // The date part in year-month-day order, read as the records write their dates; the time of day that follows
+    // is ignored.
+    const DbTimestamp creation(text);
+    if (!creation.isValid()) {
         // A date from the server that cannot be read shows nothing rather than ending the view.
         qWarning("GroupKeyReader::creationDateDisplay(): unreadable creation date");
         return {};
     }
+    return boost::gregorian::to_iso_extended_string(creation.toPosixTime().date());
 }
 
 bool operator==(const GroupKeyReader& left, const GroupKeyReader& right)

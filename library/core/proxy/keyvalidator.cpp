@@ -1,6 +1,7 @@
 #include "library/core/proxy/keyvalidator.h"
 
 #include "library/database/lib/clock.h"
+#include "library/database/lib/dbtimestamp.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/local_time/local_time.hpp>
@@ -10,7 +11,6 @@
 
 #include <exception>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -19,7 +19,11 @@ using boost::local_time::time_zone_ptr;
 using boost::posix_time::ptime;
 using boost::posix_time::time_duration;
 
-// A time of day "hh:mm:ss" as a duration, or nothing when it cannot be read.
+// The last time of day a key's hours can name: the end of the day.
+const time_duration END_OF_DAY = boost::posix_time::hours(24);
+
+// A time of day "hh:mm:ss" as a duration, or nothing when it cannot be read or lies outside the day (a duration
+// of thousands of years cannot be laid on any date).
 std::optional<time_duration> ReadTimeOfDay(const std::string& text)
 {
     if (text.empty()) {
@@ -27,7 +31,7 @@ std::optional<time_duration> ReadTimeOfDay(const std::string& text)
     }
     try {
         const time_duration duration = boost::posix_time::duration_from_string(text);
-        if (duration.is_special()) {
+        if (duration.is_special() || duration.is_negative() || duration > END_OF_DAY) {
             return std::nullopt;
         }
         return duration;
@@ -100,17 +104,13 @@ std::uint64_t CheckKeySchedule(const KeySchedule& schedule, const boost::local_t
         }
     }
 
-    // A key is expired during the whole of its expiration date, from 00:00 UTC on.
-    try {
-        const boost::gregorian::date expiration = boost::gregorian::from_simple_string(schedule.expirationDate);
-        if (expiration.is_special()) {
-            throw std::invalid_argument("not a calendar date");
-        }
-        if (expiration <= Clock::universalDay()) {
-            conditions |= HasExpiredDate;
-        }
-    } catch (const std::exception&) {
+    // A key is expired during the whole of its expiration date, from 00:00 UTC on. The date is read as the records
+    // write their dates, which takes nothing but digits for a number.
+    const DbTimestamp expiration(schedule.expirationDate);
+    if (!expiration.isValid()) {
         qWarning("KeyValidator: the expiration date of a key cannot be read; the key is treated as expired");
+        conditions |= HasExpiredDate;
+    } else if (expiration.toPosixTime().date() <= Clock::universalDay()) {
         conditions |= HasExpiredDate;
     }
     return conditions;

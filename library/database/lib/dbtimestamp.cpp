@@ -85,6 +85,12 @@ std::string Format(const ptime& time, const char* format)
     return stream.str();
 }
 
+// A local time in the form that `write` gives, or "" when there is none.
+template <typename Write> std::string WriteLocal(const ptime& local, Write write)
+{
+    return local.is_special() ? std::string() : write(local);
+}
+
 } // namespace
 
 DbTimestamp::DbTimestamp(const boost::posix_time::ptime& utc)
@@ -160,15 +166,26 @@ std::string DbTimestamp::toSimpleString() const
 
 boost::posix_time::ptime DbTimestamp::toLocal(const boost::local_time::time_zone_ptr& zone) const
 {
+    if (!isValid()) {
+        return ptime(boost::posix_time::not_a_date_time);
+    }
     if (!zone) {
         return boost::date_time::c_local_adjustor<ptime>::utc_to_local(m_time);
     }
-    return boost::local_time::local_date_time(m_time, zone).local_time();
+    // The first day west of UTC, or the last day east of it, falls outside the calendar: the zone's rules for the
+    // year before or after cannot be had, or the local time lies beyond the last day.
+    try {
+        const ptime local = boost::local_time::local_date_time(m_time, zone).local_time();
+        if (local >= MinTime() && local < EndTime()) {
+            return local;
+        }
+    } catch (const std::out_of_range&) { }
+    return ptime(boost::posix_time::not_a_date_time);
 }
 
 std::string DbTimestamp::toLocalDbString(const boost::local_time::time_zone_ptr& zone) const
 {
-    return isValid() ? Format(toLocal(zone), DB_FORMAT) : std::string();
+    return WriteLocal(toLocal(zone), [](const ptime& local) { return Format(local, DB_FORMAT); });
 }
 
 std::string DbTimestamp::toLocalDisplayString(const boost::local_time::time_zone_ptr& zone) const
@@ -178,7 +195,7 @@ std::string DbTimestamp::toLocalDisplayString(const boost::local_time::time_zone
 
 std::string DbTimestamp::toLocalRfcString(const boost::local_time::time_zone_ptr& zone) const
 {
-    return isValid() ? Format(toLocal(zone), RFC_FORMAT) : std::string();
+    return WriteLocal(toLocal(zone), [](const ptime& local) { return Format(local, RFC_FORMAT); });
 }
 
 std::string DbTimestamp::toLocalRfcStringExcMinMax(const boost::local_time::time_zone_ptr& zone) const
@@ -191,17 +208,18 @@ std::string DbTimestamp::toLocalRfcStringExcMinMax(const boost::local_time::time
 
 std::string DbTimestamp::toLocalIsoString(const boost::local_time::time_zone_ptr& zone) const
 {
-    return isValid() ? boost::posix_time::to_iso_string(toLocal(zone)) : std::string();
+    return WriteLocal(toLocal(zone), [](const ptime& local) { return boost::posix_time::to_iso_string(local); });
 }
 
 std::string DbTimestamp::toLocalIsoExtendedString(const boost::local_time::time_zone_ptr& zone) const
 {
-    return isValid() ? boost::posix_time::to_iso_extended_string(toLocal(zone)) : std::string();
+    return WriteLocal(
+        toLocal(zone), [](const ptime& local) { return boost::posix_time::to_iso_extended_string(local); });
 }
 
 std::string DbTimestamp::toLocalSimpleString(const boost::local_time::time_zone_ptr& zone) const
 {
-    return isValid() ? boost::posix_time::to_simple_string(toLocal(zone)) : std::string();
+    return WriteLocal(toLocal(zone), [](const ptime& local) { return boost::posix_time::to_simple_string(local); });
 }
 
 std::int64_t DbTimestamp::ticks() const

@@ -40,7 +40,8 @@ public:
     std::string toSimpleString() const;
 
     // Text forms of the local time in a zone, or on the machine's own clock when the zone is null; "" when
-    // invalid. With a null zone a time before 1970 throws std::out_of_range.
+    // invalid or when the local time falls outside the calendar (the first day west of UTC, the last day east of
+    // it). With a null zone a time before 1970 throws std::out_of_range.
     std::string toLocalDbString(const boost::local_time::time_zone_ptr& zone) const;
     std::string toLocalDisplayString(const boost::local_time::time_zone_ptr& zone) const;
     std::string toLocalRfcString(const boost::local_time::time_zone_ptr& zone) const;

@@ -20,6 +20,9 @@ std::string extension(const std::string& value)
         case '\n':
             escaped += "\\n";
             break;
+        case '\0':
+            // A NUL byte cannot be written in a log line: it would end the line there.
+            break;
         default:
             escaped += c;
         }
@@ -32,6 +35,9 @@ std::string headerField(const std::string& value)
     std::string escaped;
     escaped.reserve(value.size());
     for (const char c : value) {
+        if (c == '\0') {
+            continue;
+        }
         if (c == '\\' || c == '|') {
             escaped += '\\';
         }

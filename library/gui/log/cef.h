@@ -30,11 +30,11 @@ inline constexpr char ORGANIZATION_NAME[] = "Brolvane";
 
 // An extension value as it goes into the line. A backslash and "=" are escaped with a backslash, and a carriage
 // return and a line feed are written as \r and \n, so that a name written by another user can neither start a
-// pair of its own nor a line of its own.
+// pair of its own nor a line of its own. A NUL byte, which would end the line, is dropped.
 std::string extension(const std::string& value);
 
 // A header field as it goes into the line: a backslash and "|" are escaped with a backslash, so that a field
-// cannot end early.
+// cannot end early. A NUL byte is dropped.
 std::string headerField(const std::string& value);
 
 } // namespace cef

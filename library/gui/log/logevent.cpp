@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char CEF_VERSION[] = "CEF:0";
@@ -38,6 +40,78 @@ ACE_Log_Priority PriorityOf(int severity)
     default:
         return LM_ERROR;
     }
+}
+
+using Extension = std::map<std::string, std::string>;
+
+// What ends a value that the log's copy of a line shortened.
+constexpr char ELLIPSIS[] = "...";
+constexpr std::size_t ELLIPSIS_SIZE = sizeof ELLIPSIS - 1;
+
+// The pairs in byte order of their keys, joined by one blank.
+std::string Join(const Extension& pairs)
+{
+    std::string text;
+    for (const auto& [key, value] : pairs) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += key;
+        text += '=';
+        text += value;
+    }
+    return text;
+}
+
+// The first `size` bytes of an escaped value or fewer, so that the cut splits neither an escape pair nor a UTF-8
+// character.
+std::string Prefix(const std::string& value, std::size_t size)
+{
+    while (size > 0 && (static_cast<unsigned char>(value[size]) & 0xC0) == 0x80) {
+        --size;
+    }
+    std::size_t backslashes = 0;
+    while (backslashes < size && value[size - 1 - backslashes] == '\\') {
+        ++backslashes;
+    }
+    return value.substr(0, backslashes % 2 == 1 ? size - 1 : size);
+}
+
+// Shortens the longest text values of the pairs, each to a prefix that ends in "...", until the joined pairs take
+// at most `room` bytes: every value is cut to one cap, the largest that frees enough. When even values of "..."
+// alone do not fit, they are all that is left of the texts.
+Extension Fitted(Extension pairs, const std::set<std::string>& textKeys, std::size_t room)
+{
+    const std::size_t size = Join(pairs).size();
+    if (size <= room) {
+        return pairs;
+    }
+    const std::size_t excess = size - room;
+    const auto freed = [&](std::size_t cap) {
+        std::size_t bytes = 0;
+        for (const std::string& key : textKeys) {
+            const std::size_t length = pairs.at(key).size();
+            bytes += length > cap ? length - cap : 0;
+        }
+        return bytes;
+    };
+    std::size_t low = ELLIPSIS_SIZE; // the cap that frees the most
+    std::size_t high = size;
+    while (low < high) {
+        const std::size_t middle = low + (high - low + 1) / 2;
+        if (freed(middle) >= excess) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    for (const std::string& key : textKeys) {
+        std::string& value = pairs.at(key);
+        if (value.size() > low) {
+            value = Prefix(value, low - ELLIPSIS_SIZE) + ELLIPSIS;
+        }
+    }
+    return pairs;
 }
 
 } // namespace
@@ -81,7 +155,9 @@ bool LogEvent::addEventDetails() const
 
 void LogEvent::addKeyValuePair(const std::string& key, const std::string& value)
 {
-    m_cefExtension.try_emplace(key, cef::extension(value));
+    if (m_cefExtension.try_emplace(key, cef::extension(value)).second) {
+        m_cefTextKeys.insert(key);
+    }
 }
 
 void LogEvent::addKeyValuePair(const std::string& key, int value)
@@ -107,16 +183,7 @@ std::string LogEvent::header() const
 
 std::string LogEvent::extension() const
 {
-    std::string text;
-    for (const auto& [key, value] : m_cefExtension) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += key;
-        text += '=';
-        text += value;
-    }
-    return text;
+    return Join(m_cefExtension);
 }
 
 std::string LogEvent::logEvent(cef::Outcome outcome)
@@ -135,8 +202,14 @@ std::string LogEvent::logEvent(cef::Outcome outcome)
     } else if (outcome == cef::FailureOutcome) {
         addKeyValuePair("outcome", std::string("failure"));
     }
-    const std::string line = header() + extension();
-    ACE_DEBUG((PriorityOf(m_cefSeverity), "%C", line.c_str()));
+    const std::string head = header();
+    const std::string line = head + extension();
+    std::string logged = line;
+    if (logged.size() > LOG_RECORD_LIMIT) {
+        const std::size_t room = LOG_RECORD_LIMIT - std::min(head.size(), LOG_RECORD_LIMIT);
+        logged = head + Join(Fitted(m_cefExtension, m_cefTextKeys, room));
+    }
+    ACE_DEBUG((PriorityOf(m_cefSeverity), "%C", logged.c_str()));
     return line;
 }
 

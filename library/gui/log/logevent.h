@@ -2,9 +2,13 @@
 
 #include "library/gui/log/cef.h"
 
+#include <ace/Default_Constants.h>
+
 #include <QObject>
 
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 // One audited action of the logged-on user as one audit line: the seven header fields and the extension pairs.
@@ -40,9 +44,12 @@ public:
     // The pairs in byte order of their keys, joined by one blank.
     std::string extension() const;
 
-    // Adds the outcome, writes the line to the ACE log at the priority of the severity and returns it. Called only
-    // for an audited event.
+    // Adds the outcome, writes the line to the ACE log at the priority of the severity and returns it whole. Called
+    // only for an audited event. The ACE log keeps at most LOG_RECORD_LIMIT bytes of a record: a longer line goes
+    // there with its longest text values shortened, each ending in "...", so that it still holds every key.
     std::string logEvent(cef::Outcome outcome);
+
+    static constexpr std::size_t LOG_RECORD_LIMIT = ACE_MAXLOGMSGLEN - 1;
 
 protected:
     // The warning of a payload that is not the record it should be.
@@ -61,4 +68,6 @@ protected:
     std::string m_cefName;
     cef::Severity m_cefSeverity = cef::NullSeverity;
     std::map<std::string, std::string> m_cefExtension;
+    // The keys whose values are texts, which the log's copy of a long line may shorten.
+    std::set<std::string> m_cefTextKeys;
 };

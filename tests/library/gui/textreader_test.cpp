@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 // A reader whose copy right the test sets, with the drag and selection hook opened up.
@@ -55,6 +59,17 @@ testsupport::ModalDialogDriver::Handler SaveAs(const QString& fileName)
             return;
         }
         ChooseFile(dialog, fileName);
+    };
+}
+
+// Checks that the dialog is a warning box and closes it.
+testsupport::ModalDialogDriver::Handler CloseWarning()
+{
+    return [](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        box->close();
     };
 }
 
@@ -283,12 +298,7 @@ TEST_F(TextReaderTest, ExportIntoAnUnwritablePlaceWarnsAndEmitsNothing)
         QSignalSpy emitted(&reader, row.signal);
         testsupport::ModalDialogDriver driver;
         driver.expect(SaveAs(directory.filePath(QString::fromLatin1(row.name))));
-        driver.expect([](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->icon(), QMessageBox::Warning);
-            box->close();
-        });
+        driver.expect(CloseWarning());
         (reader.*row.operation)(QString());
         EXPECT_EQ(emitted.count(), 0);
         EXPECT_TRUE(driver.done());
@@ -312,6 +322,85 @@ TEST_F(TextReaderTest, PdfExportHoldsTheText)
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QByteArray text = pdftotext.readAllStandardOutput();
     EXPECT_TRUE(text.contains("Quarterly totals")) << text.constData() << pdftotext.readAllStandardError().constData();
+}
+
+// While it is set, no file of this process can grow past `bytes`: a write beyond fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit { bytes, m_previous.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int);
+};
+
+// Both exports run out of room on a full disk; the user's existing file stays as it was, and no temporary file is
+// left behind. Once there is room, the export replaces the file.
+TEST_F(TextReaderTest, AnExportThatFailsLeavesTheExistingFileAsItWas)
+{
+    // Room for the file dialog's own settings, not for the export.
+    constexpr rlim_t FULL_DISK = 4096;
+    QString text;
+    for (int line = 0; line < 400; ++line) {
+        text += QStringLiteral("Quarterly totals, line %1\n").arg(line);
+    }
+    reader.setPlainText(text);
+    const QByteArray old("the user's earlier report, kept byte for byte");
+
+    using Export = void (AbstractTextReader::*)(const QString&);
+    const struct
+    {
+        const char* name;
+        Export operation;
+        void (AbstractTextReader::*signal)(uint);
+        const char* start; // how the finished export begins
+    } rows[] = {
+        { "report.txt", &AbstractTextReader::exportToTextFile, &AbstractTextReader::exportBytesToTextFile,
+            "Quarterly totals, line 0" },
+        { "report.pdf", &AbstractTextReader::exportToPdfFile, &AbstractTextReader::exportBytesToPdfFile, "%PDF" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString fileName = directory.filePath(QString::fromLatin1(row.name));
+        {
+            QFile file(fileName);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const QStringList before = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden);
+        QSignalSpy exported(&reader, row.signal);
+        {
+            const FileSizeLimit full(FULL_DISK);
+            testsupport::ModalDialogDriver driver;
+            driver.expect(SaveAs(fileName));
+            driver.expect(CloseWarning());
+            (reader.*row.operation)(QString());
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_EQ(exported.count(), 0);
+        EXPECT_EQ(ReadFile(fileName), old);
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), before);
+
+        testsupport::ModalDialogDriver driver;
+        driver.expect(SaveAs(fileName));
+        (reader.*row.operation)(QString());
+        EXPECT_EQ(exported.count(), 1);
+        EXPECT_TRUE(ReadFile(fileName).startsWith(row.start));
+    }
 }
 
 TEST_F(TextReaderTest, PrintingTheSelectionCountsTheSelection)

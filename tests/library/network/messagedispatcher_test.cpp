@@ -1,18 +1,28 @@
 #include "library/network/messagedispatcher.h"
 
+#include "library/network/messagechannel.h"
 #include "library/security/cryptographer.h"
 #include "tests/support/acelogcapture.h"
 #include "tests/support/fakeserver.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <thread>
 
 using testsupport::FakeFault;
 using testsupport::FakeReply;
@@ -37,10 +47,115 @@ protected:
         MessageDispatcher::setServerPort(server.port());
         MessageDispatcher::setSessionId(NULL_SESSION);
     }
-    void TearDown() override { CryptographerSingleton::instance()->clear(); }
+    void TearDown() override
+    {
+        CryptographerSingleton::instance()->clear();
+        MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT);
+    }
 
     FakeServer server;
 };
+
+// A short stall time-out, so that a stalled exchange ends within a test.
+constexpr std::chrono::milliseconds SHORT_STALL_TIMEOUT(200);
+// Far beyond the short time-out, yet far below both the default time-out and the two minutes after which the
+// system itself gives up a connect that gets no answer: an exchange that outlasts it was not ended by the time-out.
+constexpr std::chrono::seconds STALL_ENDED_WITHIN(20);
+
+// A listener on loopback that never accepts: the system completes connections into its queue, where nothing
+// reads them. With its queue full, the system drops the next handshake and a connect gets no answer at all.
+class SilentListener
+{
+public:
+    enum class Queue
+    {
+        Open,
+        Full
+    };
+
+    explicit SilentListener(Queue queue)
+        : m_listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+        , m_queued(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listener, queue == Queue::Full ? 0 : OPEN_BACKLOG);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+        if (queue == Queue::Full) {
+            ::connect(m_queued, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~SilentListener()
+    {
+        ::close(m_queued);
+        ::close(m_listener);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int port() const { return m_port; }
+
+private:
+    static constexpr int OPEN_BACKLOG = 8;
+    int m_listener;
+    int m_queued;
+    int m_port = 0;
+};
+
+// Counts the signals that arrive while it is installed, without SA_RESTART, so that a blocked call returns EINTR.
+class InterruptingSignal
+{
+public:
+    static constexpr int SIGNAL = SIGUSR1;
+
+    InterruptingSignal()
+    {
+        m_count = 0;
+        struct sigaction action
+        {
+        };
+        action.sa_handler = [](int) { ++m_count; };
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(SIGNAL, &action, &m_previous);
+    }
+    ~InterruptingSignal() { ::sigaction(SIGNAL, &m_previous, nullptr); }
+    InterruptingSignal(const InterruptingSignal&) = delete;
+    InterruptingSignal& operator=(const InterruptingSignal&) = delete;
+
+    static int count() { return m_count; }
+
+private:
+    static inline std::atomic<int> m_count = 0;
+    struct sigaction m_previous
+    {
+    };
+};
+
+// The scheduling state of one thread of this process ('S': asleep in a blocking call), or 0 when unreadable.
+char ThreadState(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() ? line[nameEnd + 2] : 0;
+}
+
+// Waits, with a deadline, until the condition holds.
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // A port on loopback that refuses connections: bound, but nobody listens on it.
 class RefusingPort
@@ -327,6 +442,95 @@ TEST_F(ExchangeTest, HostNameResolvesForEitherAddressFamily)
     MessageDispatcher dispatcher(OPCODE, 1, request);
     ASSERT_TRUE(dispatcher.dispatch());
     EXPECT_EQ(dispatcher.getReply(), request);
+}
+
+// A server that stops answering ends the exchange within the stall time-out, exactly like a dropped connection.
+TEST_F(ExchangeTest, AStalledServerFailsTheExchangeLikeADroppedConnection)
+{
+    constexpr int KEPT_SESSION = 4242;
+    const SilentListener unread(SilentListener::Queue::Open);
+    const SilentListener full(SilentListener::Queue::Full);
+    // More than the system buffers between the two ends of a loopback connection.
+    const std::string longRequest(32 * 1024 * 1024, 'r');
+    const struct
+    {
+        const char* name;
+        FakeFault fault;
+        int port; // 0: the fake server's
+        std::string request;
+        bool logsTheStall;
+    } cases[] = {
+        { "accepts, reads the request and never answers", FakeFault::of(FakeFault::Kind::StallBeforeAnswer), 0,
+            "anyone there?", true },
+        { "never reads a long request", FakeFault(), unread.port(), longRequest, true },
+        { "never completes the connection", FakeFault(), full.port(), "anyone there?", false },
+    };
+    server.handle(OPCODE, 1, FakeServer::echo());
+    MessageChannel::setStallTimeout(SHORT_STALL_TIMEOUT);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setFault(c.fault);
+        MessageDispatcher::setServerPort(c.port != 0 ? c.port : server.port());
+        MessageDispatcher::setSessionId(KEPT_SESSION);
+        testsupport::AceLogCapture log;
+        MessageDispatcher dispatcher(OPCODE, 1, c.request);
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(dispatcher.dispatch());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
+        EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+        EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+        EXPECT_EQ(dispatcher.getReply(), "");
+        EXPECT_EQ(MessageDispatcher::getSessionId(), KEPT_SESSION);
+        if (c.logsTheStall) {
+            EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: no progress for 200 ms"));
+        }
+    }
+}
+
+// The time-out bounds each wait for the next bytes, not the whole reply: a reply that arrives in pieces over
+// longer than the time-out, each piece well within it, is read whole.
+TEST_F(ExchangeTest, AReplyThatKeepsArrivingIsNeverCut)
+{
+    constexpr std::chrono::milliseconds TIMEOUT(2000);
+    constexpr std::chrono::milliseconds PAUSE(250);
+    constexpr std::size_t PIECES = 13; // twelve pauses: 3 s in all, each pause an eighth of the time-out
+    const std::string payload(64, 'p');
+    const std::size_t replyBytes = 80 + 16 + 16 + payload.size();
+    server.handle(OPCODE, 1, FakeServer::echo());
+    server.setFault(FakeFault::inPieces((replyBytes + PIECES - 1) / PIECES, PAUSE));
+    MessageChannel::setStallTimeout(TIMEOUT);
+
+    MessageDispatcher dispatcher(OPCODE, 1, payload);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_TRUE(dispatcher.noEr());
+    EXPECT_EQ(dispatcher.getReply(), payload);
+}
+
+// A signal whose handler does not ask for restarted calls interrupts the wait for the reply; the read goes on.
+TEST_F(ExchangeTest, ASignalDuringTheReplyReadDoesNotFailTheExchange)
+{
+    constexpr int SIGNALS = 3;
+    const InterruptingSignal signal;
+    const pthread_t client = ::pthread_self();
+    const pid_t clientThread = static_cast<pid_t>(::syscall(SYS_gettid));
+    bool delivered = true;
+    // The server has read the whole request, so the client's next sleep is its wait for the reply: each signal
+    // is sent only once the client sleeps there again.
+    server.handle(OPCODE, 1, [&](const FakeRequest& request) {
+        for (int sent = 1; sent <= SIGNALS && delivered; ++sent) {
+            delivered = WaitUntil([&] { return ThreadState(clientThread) == 'S'; })
+                && ::pthread_kill(client, InterruptingSignal::SIGNAL) == 0
+                && WaitUntil([&] { return InterruptingSignal::count() == sent; });
+        }
+        return FakeReply { 0, 0, "answered after " + request.payload };
+    });
+    const std::string request = "signals";
+    MessageDispatcher dispatcher(OPCODE, 1, request);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(InterruptingSignal::count(), SIGNALS);
+    EXPECT_EQ(dispatcher.getReply(), "answered after signals");
 }
 
 TEST(MessageDispatcher, ServerPortOutsideTheAcceptedRangeKeepsTheStoredPort)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class TimeTest : public testing::Test
@@ -122,4 +124,35 @@ TEST_F(TimeTest, ReadsTheTimeOfDayFromPartsOrText)
     EXPECT_TRUE(unreadable.getTimeDuration().is_not_a_date_time());
     EXPECT_EQ(unreadable.getLocalTime(), "not-a-date-time");
     EXPECT_EQ(unreadable.getUniversalTime(), "not-a-date-time");
+}
+
+// A time of day so long that today plus it falls outside the calendar has no instant: its texts are
+// "not-a-date-time" and nothing throws.
+TEST_F(TimeTest, IsNotADateTimeWhereTheTimeOfDayLeavesTheCalendar)
+{
+    testsupport::PinnedClock clock("2025-07-01 16:00:00");
+    const TimeZone newYork("America/New_York");
+    const TimeZone tokyo("Asia/Tokyo");
+    // Today plus these is 17:00 on the calendar's last day in New York, 22:00 in UTC and past the end in Tokyo.
+    constexpr int HOURS_TO_THE_LAST_DAY = 69'903'041;
+    const struct
+    {
+        const char* name;
+        std::function<Time()> make;
+    } cases[] = {
+        { "nine digits of hours as text", [&] { return Time("202403050", newYork); } },
+        { "nine digits of hours back as text", [&] { return Time("-202403050:00", newYork); } },
+        { "nine digits of hours as parts", [&] { return Time(202403050, 0, 0, newYork); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Time time = c.make();
+        EXPECT_EQ(time.getLocalTime(), "not-a-date-time");
+        EXPECT_EQ(time.getLocalTime(tokyo), "not-a-date-time");
+        EXPECT_EQ(time.getUniversalTime(), "not-a-date-time");
+    }
+    const Time lastDay(HOURS_TO_THE_LAST_DAY, 0, 0, newYork);
+    EXPECT_EQ(lastDay.getLocalTime(), "05:00 PM");
+    EXPECT_EQ(lastDay.getUniversalTime(), "22:00:00");
+    EXPECT_EQ(lastDay.getLocalTime(tokyo), "not-a-date-time");
 }

@@ -42,6 +42,9 @@ TEST(GroupKeyReader, ShowsTheStoredCalendarDateWhateverTheMachineZone)
     EXPECT_EQ(reader.creationDateDisplay(), "");
     key.set_group_key_creation_date("2024");
     EXPECT_EQ(reader.creationDateDisplay(), "");
+    key.set_group_key_creation_date("\xc3\xa9"
+                                    "11111-01-01");
+    EXPECT_EQ(reader.creationDateDisplay(), "");
 }
 
 TEST(GroupKeyReader, ComparesGroupUserAndDescriptionButNotTheDate)

@@ -181,6 +181,43 @@ TEST_F(KeyOpener, NamesOnlyTheFirstUnmetConditionAndSendsNothing)
     }
 }
 
+// A key whose hours or expiration lie outside the day or the calendar is refused as expired by both openers.
+TEST_F(KeyOpener, RefusesAKeyWithAbsurdConditionsAsExpired)
+{
+    const struct
+    {
+        const char* name;
+        const char* to;
+        const char* expiration;
+    } rows[] = {
+        { "hours end thousands of years on", "99999999:00", "9999-12-31 00:00:00" },
+        { "expiration year of nine digits", "00:00:00", "203142031-01-01" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_bus.clear();
+        auto documentKey = DocumentKey();
+        auto folderKey = FolderKey();
+        for (auto* descriptor : { documentKey.mutable_document_key_security_descriptor(),
+                 folderKey.mutable_folder_key_security_descriptor() }) {
+            descriptor->set_active_region("America/New_York");
+            descriptor->set_active_to(row.to);
+            descriptor->set_expiration_date(row.expiration);
+        }
+        std::vector<Warning> warnings;
+        ModalDialogDriver driver;
+        driver.expect(ReadWarning(warnings));
+        driver.expect(ReadWarning(warnings));
+        EXPECT_FALSE(DocumentKeyOpener(documentKey).open(&m_window));
+        EXPECT_FALSE(FolderKeyOpener(folderKey).open(&m_window, FolderKeyOpener::DocumentBrowser));
+        EXPECT_TRUE(driver.done());
+        ASSERT_EQ(warnings.size(), 2U);
+        EXPECT_EQ(warnings[0].text, "Key has expired.");
+        EXPECT_EQ(warnings[1].text, "Key has expired.");
+        EXPECT_TRUE(m_bus.requests().empty());
+    }
+}
+
 TEST_F(KeyOpener, OpensAKeyWithItsPasscodeOnlyWhenTheRightOneIsTyped)
 {
     struct Row

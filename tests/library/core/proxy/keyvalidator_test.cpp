@@ -2,6 +2,7 @@
 #include "library/core/proxy/folderkeyvalidator.h"
 #include "schema/documentkey3.pb.h"
 #include "schema/folderkey3.pb.h"
+#include "tests/support/messagerecorder.h"
 #include "tests/support/pinnedclock.h"
 #include "tests/support/pinnedtimezone.h"
 
@@ -166,6 +167,44 @@ TEST(DocumentKeyValidator, ClosesAKeyWithoutDescriptorWithoutThrowing)
     const DocumentKey key;
     EXPECT_EQ(DocumentKeyValidator(key, database).conditions(),
         NotActive | NotActiveMonth | NotActiveDay | HasExpiredDate | ViewPermissionDenied);
+}
+
+// Hours outside the day and dates outside the calendar, as a faulty or hostile server may send them, make the key
+// unreadable: both validators close it as expired with a warning, in any region, and nothing throws.
+TEST(KeyValidator, AbsurdHoursOrExpirationCloseTheKeyAsExpired)
+{
+    const auto database = RegionDatabase();
+    const testsupport::PinnedTimeZone zone("UTC");
+    const testsupport::PinnedClock clock("2025-01-15 12:00:00");
+    const struct
+    {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* expiration;
+    } rows[] = {
+        { "hours end thousands of years on", "08:00:00", "99999999:00", NEVER },
+        { "hours end thousands of years back", "08:00:00", "-99999999:00", NEVER },
+        { "a far date as the start", "203142031-01-01", "17:00:00", NEVER },
+        { "a second past the day", "08:00:00", "24:00:01", NEVER },
+        { "a second before the day", "-00:00:01", "17:00:00", NEVER },
+        { "expiration year of nine digits", "00:00:00", "00:00:00", "203142031-01-01" },
+        { "expiration with a letter before its digits", "00:00:00", "00:00:00",
+            "\xc3\xa9"
+            "11111-01-01" },
+    };
+    for (const auto& row : rows) {
+        for (const char* region : { NEW_YORK, "Asia/Tokyo", "Mars/Olympus" }) {
+            SCOPED_TRACE(std::string(row.name) + " in " + region);
+            const Row terms { row.name, "UTC", "", ALWAYS, row.from, row.to, region, row.expiration, 0x41, 0 };
+            brv::data::FolderKey folderKey;
+            *folderKey.mutable_folder_key_security_descriptor() = Key(terms).document_key_security_descriptor();
+            testsupport::MessageRecorder messages;
+            EXPECT_EQ(DocumentKeyValidator(Key(terms), database).conditions(), std::uint64_t(HasExpiredDate));
+            EXPECT_EQ(FolderKeyValidator(folderKey, database).conditions(), std::uint64_t(HasExpiredDate));
+            EXPECT_EQ(messages.warnings().size(), 2);
+        }
+    }
 }
 
 TEST(FolderKeyValidator, AddsTheFolderViewPermission)

@@ -240,3 +240,35 @@ TEST(DbTimestamp, RefusesTheMachineZoneBefore1970ButNeverForTheRangeEnds)
         EXPECT_EQ(DbTimestamp(end).toLocalRfcStringExcMinMax(Eastern()), "");
     }
 }
+
+// The range ends in a zone that carries them past the calendar (the first day west of UTC, the last day east of
+// it) have no local time: every local text form is "", and nothing throws.
+TEST(DbTimestamp, WritesNoLocalTextPastTheCalendar)
+{
+    const time_zone_ptr tokyo(new posix_time_zone("JST+09"));
+    const struct
+    {
+        const char* text;
+        time_zone_ptr zone;
+    } cases[] = {
+        { "1400-01-01 00:00:00", Eastern() },
+        { "1400-01-01 04:59:59", Eastern() },
+        { "9999-12-31 15:00:00", tokyo },
+        { "9999-12-31 23:59:59.999999", tokyo },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DbTimestamp timestamp { std::string(c.text) };
+        ASSERT_TRUE(timestamp.isValid());
+        EXPECT_EQ(timestamp.toLocalDbString(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalDisplayString(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalRfcString(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalRfcStringExcMinMax(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalIsoString(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalIsoExtendedString(c.zone), "");
+        EXPECT_EQ(timestamp.toLocalSimpleString(c.zone), "");
+    }
+    // One second inside the calendar on either side is still written.
+    EXPECT_EQ(DbTimestamp(std::string("1400-01-01 05:00:00")).toLocalRfcString(Eastern()), "1400-01-01 00:00:00");
+    EXPECT_EQ(DbTimestamp(std::string("9999-12-31 14:59:59")).toLocalRfcString(tokyo), "9999-12-31 23:59:59");
+}

@@ -45,6 +45,7 @@ TEST(CefEscaping, EscapesWhatCouldEndAValueOrAField)
         { "pipe", "a|b", "a|b", "a\\|b" },
         { "line breaks", "a\r\nb", "a\\r\\nb", "a\r\nb" },
         { "blanks", " a  b ", " a  b ", " a  b " },
+        { "NUL", std::string("Plan\0 of|record", 16), "Plan of|record", "Plan of\\|record" },
         { "empty", "", "", "" },
     };
     for (const Case& c : cases) {

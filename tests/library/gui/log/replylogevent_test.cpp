@@ -615,5 +615,54 @@ TEST_F(ReplyLogEventTest, GatesTheLogOnLineByTheAuditBitsOfTheUserJustRegistered
     EXPECT_EQ(RunEvent<AuthenticateUserLogEvent>(3, "", 0, 0, "").line, "");
 }
 
+// Four names of 1,100 bytes make a line longer than the log keeps of a record. The log's copy shortens the names
+// so that it still holds every key, the user and the outcome included; the console's copy holds the full names.
+TEST_F(ReplyLogEventTest, ShortensTheLongestNamesOfTheLogCopyUntilTheLineFits)
+{
+    constexpr std::size_t NAME_SIZE = 1100;
+    // Escaped pairs and multi-byte characters at every place a cut can fall.
+    const std::string unit = "\xc3\xa9=\\a";
+    std::string name;
+    while (name.size() < NAME_SIZE) {
+        name += unit;
+    }
+    name.resize(NAME_SIZE - NAME_SIZE % unit.size());
+    const std::string request = Bytes<brv::data::InsertDocumentKeyRequest>([&](auto& r) {
+        auto* key = r.mutable_document_key();
+        key->mutable_document_key_document()->set_document_id(42);
+        key->mutable_document_key_document()->set_document_name("d" + name);
+        key->mutable_document_key_user()->set_user_id(3);
+        key->mutable_document_key_user()->set_user_last_name("l" + name);
+        key->mutable_document_key_user()->set_user_first_name("f" + name);
+        key->mutable_document_key_user()->set_user_middle_name("m" + name);
+    });
+    setAudits(Detailed(4));
+    const std::string line = RunEvent<InsertDocumentKeyLogEvent>(21, request, 0, 0, "").line;
+    ASSERT_GT(line.size(), LogEvent::LOG_RECORD_LIMIT);
+    const ParsedLine whole = ParseCef(line);
+    EXPECT_EQ(whole.extension.at("cs1"), "d" + name);
+    EXPECT_EQ(whole.extension.at("cs4"), "m" + name);
+
+    ASSERT_EQ(m_aceLog.entries().size(), 1u);
+    const std::string logged = m_aceLog.entries()[0].text;
+    EXPECT_LE(logged.size(), LogEvent::LOG_RECORD_LIMIT);
+    EXPECT_EQ(logged.find('\0'), std::string::npos);
+    const ParsedLine cut = ParseCef(logged);
+    EXPECT_EQ(cut.header, whole.header);
+    EXPECT_EQ(cut.keys, whole.keys);
+    for (const auto& [key, value] : whole.extension) {
+        SCOPED_TRACE(key);
+        const std::string& shortened = cut.extension.at(key);
+        if (key.size() == 3 && key.rfind("cs", 0) == 0) {
+            ASSERT_TRUE(shortened.size() > 3 && shortened.ends_with("..."));
+            const std::string kept = shortened.substr(0, shortened.size() - 3);
+            EXPECT_TRUE(value.starts_with(kept));
+            EXPECT_EQ(QString::fromUtf8(kept).toStdString(), kept) << "a cut splits no character";
+        } else {
+            EXPECT_EQ(shortened, value);
+        }
+    }
+}
+
 } // namespace
 } // namespace audittest

@@ -256,5 +256,16 @@ TEST_F(RequestLogEventTest, KeepsEveryNameInOneLineThatReadsBackAsWritten)
             "out", "shost", "spid", "suser"));
 }
 
+TEST_F(RequestLogEventTest, DropsANulFromANameInBothCopiesOfTheLine)
+{
+    setAudits(Detailed(7));
+    const std::string name("Plan\0 of record", 15);
+    const EventRun run = RunEvent<CopyDocumentToClipboardLogEvent>(-12, DocumentRequest(42, name, 7));
+    EXPECT_EQ(run.line.find('\0'), std::string::npos);
+    EXPECT_EQ(ParseCef(run.line).extension.at("cs1"), "Plan of record");
+    ASSERT_EQ(m_aceLog.entries().size(), 1u);
+    EXPECT_EQ(m_aceLog.entries()[0].text, run.line) << "the log's copy is not cut at the NUL";
+}
+
 } // namespace
 } // namespace audittest

@@ -1,6 +1,7 @@
 #include "library/core/lib/registry.h"
 #include "library/core/lib/settings.h"
 #include "library/gui/spellchecker.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "library/network/networksettings.h"
 #include "library/security/cryptographer.h"
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -133,6 +135,7 @@ protected:
     }
     ~ConsoleViewTest() override
     {
+        MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT);
         closeConsoles();
         application.reset();
         QCoreApplication::removeTranslator(&translator);
@@ -444,6 +447,7 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
         QMessageBox::Icon icon;
         QString statusText;
         QString title;
+        testsupport::FakeFault fault = {};
     } cases[] = {
         { "unreachable server", "alice", AlicePassword, std::nullopt, true, noReply, QMessageBox::Warning, "", "" },
         { "unknown user", "nobody", AlicePassword, std::nullopt, false, "Incorrect user name; please try again.",
@@ -462,11 +466,16 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
             QMessageBox::NoIcon, "", "Cannot parse reply." },
         { "a database error with every flag true", "alice", AlicePassword, FakeReply { 3, 0, reply(true, true, true) },
             false, "Authenticate user database connection error.", QMessageBox::Critical, "", "" },
+        { "a server that accepts and never answers", "alice", AlicePassword, std::nullopt, false, noReply,
+            QMessageBox::Warning, "", "", testsupport::FakeFault::of(testsupport::FakeFault::Kind::StallBeforeAnswer) },
     };
+    // The stalled server is given up after a fifth of a second instead of a minute.
+    MessageChannel::setStallTimeout(std::chrono::milliseconds(200));
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         server.clearRequests();
         RegistrySingleton::instance()->clear();
+        server.setFault(item.fault);
         if (item.answer) {
             const FakeReply answer = *item.answer;
             server.handle(3, 1, [answer](const FakeRequest&) { return answer; });

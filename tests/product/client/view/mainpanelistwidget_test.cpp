@@ -711,6 +711,7 @@ TEST_F(MainPane, ListsKeysByTheirConditions)
         { "no view and out of its months", { ALWAYS & ~JANUARY, NO_VIEW }, true, false, "View Permission Denied",
             false },
         { "expired", { ALWAYS, ALL_PERMISSIONS, PAST }, false, false, "", false },
+        { "expiring outside the calendar", { ALWAYS, ALL_PERMISSIONS, "203142031-01-01" }, false, false, "", false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -19,10 +19,13 @@
 // home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
 // (see FakeDirectory::addDemo). The user-group window's changes (create, change and delete a group, add and remove
 // a member) change that directory while it runs, and a group's members are listed without the logged-on user.
+// Who holds a key to which document or folder is demo data as well (see FakeDocumentKeys::addDemo and
+// FakeFolderKeys::addDemo).
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentkeys.h"
+#include "tests/support/fakefolderkeys.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 
@@ -102,6 +105,8 @@ int main(int argc, char** argv)
         directory.addDemo();
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
+        testsupport::FakeFolderKeys folderKeys;
+        folderKeys.addDemo(directory);
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -114,6 +119,7 @@ int main(int argc, char** argv)
         logon.teach(server);
         directory.teach(server);
         documentKeys.teach(server);
+        folderKeys.teach(server);
         directory.teachUserGroupChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {

@@ -11,6 +11,9 @@ namespace testsupport {
 namespace {
 
 constexpr int BOB = 2;
+constexpr int CAROL = 3;
+constexpr int ALICE_FOLDER = 100;
+constexpr int WELCOME = 1000;
 constexpr int REPORTS_FOLDER = 120;
 constexpr unsigned EMPHASIZE_NAME = 0x1;
 // A key that is switched on in every month and on every weekday, never expires and grants view.
@@ -23,6 +26,9 @@ void FakeDocumentKeys::addDemo()
 {
     addDocumentKey(BOB, 1200, REPORTS_FOLDER, "Quarterly Report Q1", EMPHASIZE_NAME);
     addDocumentKey(BOB, 1201, REPORTS_FOLDER, "Quarterly Report Q2", 0);
+    for (int holder : { BOB, CAROL }) {
+        addDocumentKey(holder, WELCOME, ALICE_FOLDER, "Welcome", 0);
+    }
 }
 
 void FakeDocumentKeys::addDocumentKey(
@@ -66,8 +72,12 @@ std::optional<std::string> FakeDocumentKeys::selectDocumentKey(const std::string
     const std::lock_guard lock(m_mutex);
     for (const brv::data::DocumentKey& key : m_keys) {
         const brv::data::Document& document = key.document_key_document();
-        if (key.document_key_user().user_id() == request.document_key_user_id()
-            && document.document_folder_id() == request.document_folder_id() && MatchesNameFilters(request, document)) {
+        const bool chosen = request.has_document_key_document_id()
+            ? document.document_id() == request.document_key_document_id()
+            : key.document_key_user().user_id() == request.document_key_user_id()
+                && document.document_folder_id() == request.document_folder_id()
+                && MatchesNameFilters(request, document);
+        if (chosen) {
             *reply.add_document_key() = key;
         }
     }

@@ -11,9 +11,11 @@ namespace testsupport {
 
 class FakeServer;
 
-// The document keys that users hold, for a FakeServer to answer the direct document-key search (40, 1): the
-// keys of `document_key_user_id` to documents in `document_folder_id` that pass the request's name filters, in
-// the order they were added. A request that does not parse is answered with error code (3, 0).
+// The document keys that users hold, for a FakeServer to answer the direct document-key selects (40, 1): who holds
+// a key to the document `document_key_document_id` when the request names one (as the key wizards ask), otherwise
+// the keys of `document_key_user_id` to documents in `document_folder_id` that pass the request's name filters
+// (the folder-key document search). Keys come in the order they were added. A request that does not parse is
+// answered with error code (3, 0).
 //
 //     testsupport::FakeDocumentKeys keys;
 //     keys.addDocumentKey(2, 1200, 120, "Quarterly Report Q1", 0x1);
@@ -32,7 +34,7 @@ public:
     FakeDocumentKeys& operator=(const FakeDocumentKeys&) = delete;
 
     // The demo server's keys: bob holds keys to the two quarterly reports in alice's Reports folder, the first
-    // one emphasised as new (see FakeDirectory::addDemo).
+    // one emphasised as new, and bob and carol hold keys to her "Welcome" (see FakeDirectory::addDemo).
     void addDemo();
 
     // A key of `userId` to a document, usable at any time with view rights, dated 2024-01-02 09:30:00 (created)

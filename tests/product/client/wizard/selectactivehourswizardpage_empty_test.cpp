@@ -1,6 +1,8 @@
 #include "product/client/wizard/selectactivehourswizardpage.h"
+#include "product/client/wizard/setactivehourswizard.h"
 #include "tests/product/client/wizard/wizardpagefixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,6 +31,24 @@ TEST_F(EmptyTimeZoneTable, HoursPageHasNoRegionAndNoTable)
     EXPECT_FALSE(page->findChild<QComboBox*>("region")->isHidden());
     EXPECT_TRUE(page->findChild<QGroupBox*>("tableFilter")->isHidden());
     EXPECT_TRUE(table->isHidden());
+}
+
+// Without a region to choose, restricted hours could not be stored: the hours wizard keeps Finish disabled.
+TEST_F(EmptyTimeZoneTable, HoursWizardBlocksRestrictedHoursWithoutARegion)
+{
+    SetActiveHoursWizard wizard("Welcome", "Bob Marley", nullptr);
+    wizard.restart();
+    wizard.next();
+    wizard.setField("restrictedHours", true);
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 2);
+    EXPECT_FALSE(wizard.currentPage()->isComplete());
+    EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled());
+    wizard.back();
+    wizard.setField("restrictedHours", false);
+    wizard.page(1)->findChildren<QRadioButton*>().at(0)->setChecked(true);
+    wizard.next();
+    EXPECT_TRUE(wizard.button(QWizard::FinishButton)->isEnabled());
 }
 
 } // namespace

@@ -396,6 +396,38 @@ TEST_F(MainPane, UpdatesADocumentWhole)
     EXPECT_EQ(m_pane->count(), 6);
 }
 
+TEST_F(MainPane, FindsEachOfTenThousandDocumentsOnce)
+{
+    constexpr int DOCUMENTS = 10000;
+    for (int id = 1; id <= DOCUMENTS; ++id) {
+        const std::string name = "Document " + std::to_string(id);
+        m_pane->addDocumentItem(MakeDocument(id, name.c_str(), 1));
+    }
+    // Each id again, with another name: none is added twice and each item keeps its first text.
+    for (int id = 1; id <= DOCUMENTS; ++id) {
+        m_pane->addDocumentItem(MakeDocument(id, "Again", 1));
+    }
+    ASSERT_EQ(m_pane->count(), DOCUMENTS);
+    for (int row = 0; row < DOCUMENTS; ++row) {
+        ASSERT_EQ(m_pane->item(row)->text(), QStringLiteral("Document %1").arg(row + 1)) << "the order is kept";
+    }
+    // Found by id after deletions from the middle, and every item shares one icon.
+    m_pane->removeDocumentItem(5000);
+    m_pane->removeDocumentItem(1);
+    m_pane->addDocumentItem(MakeDocument(5000, "Back", 1));
+    ASSERT_EQ(m_pane->count(), DOCUMENTS - 1);
+    EXPECT_EQ(m_pane->item(m_pane->count() - 1)->text(), QStringLiteral("Back"));
+    EXPECT_EQ(m_pane->item(0)->icon().cacheKey(), m_pane->item(DOCUMENTS - 2)->icon().cacheKey());
+    Document renamed;
+    renamed.set_document_id(DOCUMENTS);
+    renamed.set_document_name("Last");
+    m_pane->updateDocumentItem(renamed);
+    EXPECT_EQ(m_pane->item(DOCUMENTS - 3)->text(), QStringLiteral("Last"));
+    m_pane->clear();
+    m_pane->addDocumentItem(MakeDocument(DOCUMENTS, "After clearing", 1));
+    EXPECT_EQ(m_pane->count(), 1);
+}
+
 TEST_F(MainPane, RenamesAndRedescribesAFolderKeepingItsOtherFields)
 {
     fill();

@@ -275,10 +275,14 @@ void MainPaneListWidget::updateDocumentItem(const Document& document)
     if (!item) {
         return;
     }
-    item->setText(Text(document.document_name()));
-    item->setToolTip(Text(document.document_description()));
-    recorditem::Store(item, DocumentRecordRole, document);
-    m_index->setFolderId(item, document.document_folder_id());
+    // A rename echoes only the id and the name: every field sits in a oneof of its own, so the merge keeps what
+    // the echo does not carry.
+    Document stored = recorditem::Stored<Document>(item, DocumentRecordRole);
+    stored.MergeFrom(document);
+    item->setText(Text(stored.document_name()));
+    item->setToolTip(Text(stored.document_description()));
+    recorditem::Store(item, DocumentRecordRole, stored);
+    m_index->setFolderId(item, stored.document_folder_id());
 }
 
 void MainPaneListWidget::updateDocumentKeyItem(const DocumentKey& documentKey)
@@ -755,6 +759,10 @@ bool MainPaneListWidget::dropRecord(
             return false;
         }
         if (target && target->type() != FolderItemType) {
+            return false;
+        }
+        // A folder cannot be moved into itself.
+        if (target && FolderId(target) == folder.folder_id()) {
             return false;
         }
         if (target) {

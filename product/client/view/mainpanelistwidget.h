@@ -92,7 +92,7 @@ public slots:
     // or document that already has an item refreshes that item's state and keeps its text and stored key.
     void addFolderKeyItem(const brv::data::FolderKey& folderKey);
     void addDocumentKeyItem(const brv::data::DocumentKey& documentKey);
-    // Replaces the stored document, its text and its tool tip.
+    // Merges the fields that the record carries into the stored document; text and tool tip follow the result.
     void updateDocumentItem(const brv::data::Document& document);
     // Stores the key and follows its emphasis; flags, tool tip and text stay.
     void updateDocumentKeyItem(const brv::data::DocumentKey& documentKey);

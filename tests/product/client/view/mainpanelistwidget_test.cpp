@@ -382,7 +382,7 @@ TEST_F(MainPane, KeepsOneItemOfAKindPerIdWithTheFirstText)
     EXPECT_EQ(m_pane->count(), static_cast<int>(kinds.size()));
 }
 
-TEST_F(MainPane, UpdatesADocumentWhole)
+TEST_F(MainPane, MergesTheFieldsOfAnUpdateIntoTheStoredDocument)
 {
     fill();
     Document changed = MakeDocument(20, "Budget 2026", 1, "Final");
@@ -394,6 +394,26 @@ TEST_F(MainPane, UpdatesADocumentWhole)
     EXPECT_EQ(document->toolTip(), QStringLiteral("Final"));
     EXPECT_EQ(document->data(DocumentRecordRole).value<Document>().document_body(), "<p>text</p>");
     EXPECT_EQ(m_pane->count(), 6);
+
+    // A rename echoes the id and the name alone: the description, body and folder stay, and the tool tip too.
+    Document renamed;
+    renamed.set_document_id(20);
+    renamed.set_document_name("Budget 2027");
+    m_pane->updateDocumentItem(renamed);
+    const Document stored = document->data(DocumentRecordRole).value<Document>();
+    EXPECT_EQ(document->text(), QStringLiteral("Budget 2027"));
+    EXPECT_EQ(document->toolTip(), QStringLiteral("Final"));
+    EXPECT_EQ(stored.document_body(), "<p>text</p>");
+    EXPECT_EQ(stored.document_folder_id(), 1);
+
+    // A move echoes the new folder: removing the old folder's contents no longer takes the document along.
+    Document moved = stored;
+    moved.set_document_folder_id(7);
+    m_pane->updateDocumentItem(moved);
+    m_pane->removeFolderItem(1);
+    EXPECT_NE(item(DocumentItemType), nullptr);
+    m_pane->removeFolderItem(7);
+    EXPECT_EQ(item(DocumentItemType), nullptr);
 }
 
 TEST_F(MainPane, FindsEachOfTenThousandDocumentsOnce)
@@ -999,7 +1019,7 @@ TEST_F(MainPane, MovesDroppedRecordsIntoTheFolderUnderThem)
             { "moveDocument 21 10" } },
         { "folder onto a folder", { { FOL, folder } }, m_pane, Qt::MoveAction, onFolder, true, { "moveFolder 11 10" } },
         { "folder onto its own item", { { FOL, Bytes(MakeFolder(10, "Plans").SerializeAsString()) } }, m_pane,
-            Qt::MoveAction, onFolder, true, { "moveFolder 10 10" } },
+            Qt::MoveAction, onFolder, false, {} },
         { "document onto empty space of another pane", { { DOC, document } }, &otherPane, Qt::MoveAction, empty, true,
             { "moveDocument 21" } },
         { "folder onto empty space of another pane", { { FOL, folder } }, &otherPane, Qt::MoveAction, empty, true,

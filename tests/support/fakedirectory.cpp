@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace testsupport {
 
@@ -72,6 +73,7 @@ void FakeDirectory::addDemo()
     addUserGroup(2, 2, "Reviewers");
     addUserGroupMember(2, 1);
     addUserGroupMember(2, 3);
+    addDemoKeys();
 }
 
 void FakeDirectory::addFolder(int folderId, int parentId, const std::string& name)
@@ -153,23 +155,27 @@ brv::data::User FakeDirectory::user(const std::string& userName) const
 void FakeDirectory::teach(FakeServer& server)
 {
     using Select = std::optional<std::string> (FakeDirectory::*)(const std::string&) const;
-    const std::pair<int, Select> selects[] = {
-        { SELECT_DOCUMENT, &FakeDirectory::selectDocument },
-        { SELECT_FOLDER, &FakeDirectory::selectFolder },
-        { SELECT_GROUP_KEY, &FakeDirectory::selectGroupKey },
-        { SELECT_USER_GROUP, &FakeDirectory::selectUserGroup },
-        { SELECT_USER_GROUP_USER, &FakeDirectory::selectUserGroupUser },
-        { SELECT_USER, &FakeDirectory::selectUser },
+    const std::tuple<int, int, Select> selects[] = {
+        { SELECT_DOCUMENT, MINOR_OPCODE, &FakeDirectory::selectDocument },
+        { SELECT_FOLDER, MINOR_OPCODE, &FakeDirectory::selectFolder },
+        { SELECT_GROUP_KEY, MINOR_OPCODE, &FakeDirectory::selectGroupKey },
+        { SELECT_USER_GROUP, MINOR_OPCODE, &FakeDirectory::selectUserGroup },
+        { SELECT_USER_GROUP_USER, MINOR_OPCODE, &FakeDirectory::selectUserGroupUser },
+        { SELECT_USER, MINOR_OPCODE, &FakeDirectory::selectUser },
+        { SELECT_DOCUMENT, LIST_FOLDER_MINOR_OPCODE, &FakeDirectory::selectDocument },
+        { SELECT_FOLDER, LIST_FOLDER_MINOR_OPCODE, &FakeDirectory::selectFolder },
+        { SELECT_FOLDER_KEY, LIST_FOLDER_KEYS_MINOR_OPCODE, &FakeDirectory::selectFolderKey },
     };
-    for (const auto& [opcode, select] : selects) {
+    for (const auto& [opcode, minor, select] : selects) {
         handle(
-            server, opcode, [this, select](const std::string& payload) { return std::invoke(select, this, payload); });
+            server, opcode, [this, select](const std::string& payload) { return std::invoke(select, this, payload); },
+            minor);
     }
 }
 
-void FakeDirectory::handle(FakeServer& server, int majorOpcode, Answer answer)
+void FakeDirectory::handle(FakeServer& server, int majorOpcode, Answer answer, int minorOpcode)
 {
-    server.handle(majorOpcode, MINOR_OPCODE, [answer = std::move(answer)](const FakeRequest& request) {
+    server.handle(majorOpcode, minorOpcode, [answer = std::move(answer)](const FakeRequest& request) {
         const std::optional<std::string> reply = answer(request.payload);
         return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
     });

@@ -2,6 +2,7 @@
 
 #include "schema/document3.pb.h"
 #include "schema/folder3.pb.h"
+#include "schema/folderkey3.pb.h"
 #include "schema/group3.pb.h"
 #include "schema/user3.pb.h"
 #include "schema/usergroup3.pb.h"
@@ -19,9 +20,11 @@ class FakeServer;
 
 // A small directory of folders, documents, home groups, users and user groups that a FakeServer answers the
 // selects of the document and user pickers from: select document (41), select folder (44), select group key (45),
-// select user group (52), select user group user (53) and select user (54), each under minor opcode 1. Answers
-// list records in the order they were added and honour the requests' exclusion lists and a document select's name
-// filters (fakedocumentfilter.h). A request that does not parse is answered with error code (3, 0) and no payload.
+// select user group (52), select user group user (53) and select user (54), each under minor opcode 1, the folder and
+// document selects of a browser's listing (44 and 41 under minor -38), and the folder keys a user holds to the
+// folders below a folder (43 under minor -6; the document keys are FakeDocumentKeys'). Answers list records in the
+// order they were added and honour the requests' exclusion lists and a document select's name filters
+// (fakedocumentfilter.h). A request that does not parse is answered with error code (3, 0) and no payload.
 //
 //     testsupport::FakeDirectory directory;
 //     directory.addFolder(10, 0, "Home");
@@ -39,6 +42,11 @@ public:
     static constexpr int SELECT_USER_GROUP = 52;
     static constexpr int SELECT_USER_GROUP_USER = 53;
     static constexpr int SELECT_USER = 54;
+    static constexpr int SELECT_FOLDER_KEY = 43;
+    static constexpr int LIST_FOLDER_MINOR_OPCODE = -38;
+    static constexpr int LIST_FOLDER_KEYS_MINOR_OPCODE = -6;
+    // The passcode of the demo folder key that has one.
+    static constexpr char DEMO_PASSCODE[] = "2468";
     static constexpr int BAD_REQUEST_ERCODE = 3;
 
     FakeDirectory() = default;
@@ -59,6 +67,9 @@ public:
     void addGroupKey(int userId, int groupId);
     void addUserGroup(int userGroupId, int ownerId, const std::string& name);
     void addUserGroupMember(int userGroupId, int userId);
+    // A key that its user holds to a folder of the directory; the key's folder names the folder by id (the key is
+    // listed with the directory's folder record).
+    void addFolderKey(const brv::data::FolderKey& key);
 
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;
@@ -74,8 +85,8 @@ public:
 private:
     // Answers a request's payload with the reply's payload, or nothing when the request does not parse.
     using Answer = std::function<std::optional<std::string>(const std::string& request)>;
-    // Registers `answer` under the opcode and minor 1; a request it cannot parse gets BAD_REQUEST_ERCODE.
-    static void handle(FakeServer& server, int majorOpcode, Answer answer);
+    // Registers `answer` under the opcodes; a request it cannot parse gets BAD_REQUEST_ERCODE.
+    static void handle(FakeServer& server, int majorOpcode, Answer answer, int minorOpcode = MINOR_OPCODE);
 
     // Each answers a request's payload with the reply's payload, or nothing when the request does not parse.
     std::optional<std::string> selectDocument(const std::string& request) const;
@@ -89,6 +100,10 @@ private:
     std::optional<std::string> deleteUserGroup(const std::string& request);
     std::optional<std::string> insertUserGroupUser(const std::string& request);
     std::optional<std::string> deleteUserGroupUser(const std::string& request);
+    // The keys of a user to the folders below a folder.
+    std::optional<std::string> selectFolderKey(const std::string& request) const;
+    // Alice's key to bob's Drafts, and his Payroll (FakeDocumentKeys holds alice's keys to his documents).
+    void addDemoKeys();
 
     mutable std::mutex m_mutex;
     std::vector<brv::data::Folder> m_folders;
@@ -99,6 +114,7 @@ private:
     std::vector<brv::data::UserGroup> m_userGroups;
     std::vector<std::pair<int, int>> m_members; // user group id, user id
     std::function<std::optional<int>()> m_sessionUser;
+    std::vector<brv::data::FolderKey> m_folderKeys;
 };
 
 } // namespace testsupport

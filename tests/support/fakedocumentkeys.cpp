@@ -10,29 +10,22 @@ namespace testsupport {
 
 namespace {
 
+constexpr int ALICE = 1;
 constexpr int BOB = 2;
 constexpr int CAROL = 3;
 constexpr int ALICE_FOLDER = 100;
 constexpr int WELCOME = 1000;
 constexpr int REPORTS_FOLDER = 120;
+constexpr int BOBS_HOME_FOLDER = 200;
+constexpr int BOBS_DRAFTS_FOLDER = 210;
 constexpr unsigned EMPHASIZE_NAME = 0x1;
 // A key that is switched on in every month and on every weekday, never expires and grants view.
 constexpr unsigned ALWAYS_ACTIVE = 0xFFFFF;
 constexpr unsigned VIEW_PERMISSION = 0x1;
+// The same with the key's master switch off.
+constexpr unsigned SWITCHED_OFF = ALWAYS_ACTIVE & ~1U;
 
-} // namespace
-
-void FakeDocumentKeys::addDemo()
-{
-    addDocumentKey(BOB, 1200, REPORTS_FOLDER, "Quarterly Report Q1", EMPHASIZE_NAME);
-    addDocumentKey(BOB, 1201, REPORTS_FOLDER, "Quarterly Report Q2", 0);
-    for (int holder : { BOB, CAROL }) {
-        addDocumentKey(holder, WELCOME, ALICE_FOLDER, "Welcome", 0);
-    }
-}
-
-void FakeDocumentKeys::addDocumentKey(
-    int userId, int documentId, int folderId, const std::string& name, unsigned properties)
+brv::data::DocumentKey MakeKey(int userId, int documentId, int folderId, const std::string& name, unsigned properties)
 {
     brv::data::DocumentKey key;
     brv::data::Document* document = key.mutable_document_key_document();
@@ -50,16 +43,45 @@ void FakeDocumentKeys::addDocumentKey(
     descriptor->set_active_to("00:00:00");
     descriptor->set_expiration_date("9999-12-31 00:00:00");
     descriptor->set_permissions(VIEW_PERMISSION);
+    return key;
+}
+
+} // namespace
+
+void FakeDocumentKeys::addDemo()
+{
+    addDocumentKey(BOB, 1200, REPORTS_FOLDER, "Quarterly Report Q1", EMPHASIZE_NAME);
+    addDocumentKey(BOB, 1201, REPORTS_FOLDER, "Quarterly Report Q2", 0);
+    for (int holder : { BOB, CAROL }) {
+        addDocumentKey(holder, WELCOME, ALICE_FOLDER, "Welcome", 0);
+    }
+    addDocumentKey(ALICE, 2000, BOBS_HOME_FOLDER, "Notes", 0);
+    brv::data::DocumentKey payroll = MakeKey(ALICE, 2001, BOBS_HOME_FOLDER, "Payroll", 0);
+    payroll.mutable_document_key_security_descriptor()->set_active(SWITCHED_OFF);
+    addDocumentKey(payroll);
+    addDocumentKey(ALICE, 2100, BOBS_DRAFTS_FOLDER, "Letter Draft", 0);
+}
+
+void FakeDocumentKeys::addDocumentKey(
+    int userId, int documentId, int folderId, const std::string& name, unsigned properties)
+{
+    addDocumentKey(MakeKey(userId, documentId, folderId, name, properties));
+}
+
+void FakeDocumentKeys::addDocumentKey(const brv::data::DocumentKey& key)
+{
     const std::lock_guard lock(m_mutex);
     m_keys.push_back(key);
 }
 
 void FakeDocumentKeys::teach(FakeServer& server)
 {
-    server.handle(SELECT_DOCUMENT_KEY, MINOR_OPCODE, [this](const FakeRequest& request) {
-        const std::optional<std::string> reply = selectDocumentKey(request.payload);
-        return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
-    });
+    for (const int minorOpcode : { MINOR_OPCODE, LIST_DOCUMENT_KEYS_MINOR_OPCODE }) {
+        server.handle(SELECT_DOCUMENT_KEY, minorOpcode, [this](const FakeRequest& request) {
+            const std::optional<std::string> reply = selectDocumentKey(request.payload);
+            return reply ? FakeReply { 0, 0, *reply } : FakeReply { BAD_REQUEST_ERCODE, 0, {} };
+        });
+    }
 }
 
 std::optional<std::string> FakeDocumentKeys::selectDocumentKey(const std::string& payload) const

@@ -11,11 +11,11 @@ namespace testsupport {
 
 class FakeServer;
 
-// The document keys that users hold, for a FakeServer to answer the direct document-key selects (40, 1): who holds
-// a key to the document `document_key_document_id` when the request names one (as the key wizards ask), otherwise
-// the keys of `document_key_user_id` to documents in `document_folder_id` that pass the request's name filters
-// (the folder-key document search). Keys come in the order they were added. A request that does not parse is
-// answered with error code (3, 0).
+// The document keys that users hold, for a FakeServer to answer the direct document-key selects (40, 1) and the
+// document browser's listing of a user's keys in a folder (40, -5): who holds a key to the document
+// `document_key_document_id` when the request names one (as the key wizards ask), otherwise the keys of
+// `document_key_user_id` to documents in `document_folder_id` that pass the request's name filters. Keys come in
+// the order they were added. A request that does not parse is answered with error code (3, 0).
 //
 //     testsupport::FakeDocumentKeys keys;
 //     keys.addDocumentKey(2, 1200, 120, "Quarterly Report Q1", 0x1);
@@ -27,6 +27,7 @@ class FakeDocumentKeys
 public:
     static constexpr int SELECT_DOCUMENT_KEY = 40;
     static constexpr int MINOR_OPCODE = 1;
+    static constexpr int LIST_DOCUMENT_KEYS_MINOR_OPCODE = -5;
     static constexpr int BAD_REQUEST_ERCODE = 3;
 
     FakeDocumentKeys() = default;
@@ -34,14 +35,17 @@ public:
     FakeDocumentKeys& operator=(const FakeDocumentKeys&) = delete;
 
     // The demo server's keys: bob holds keys to the two quarterly reports in alice's Reports folder, the first
-    // one emphasised as new, and bob and carol hold keys to her "Welcome" (see FakeDirectory::addDemo).
+    // one emphasised as new; bob and carol hold keys to her "Welcome"; alice holds keys to Notes and Payroll in bob's home folder, the one to Payroll
+    // switched off, and to Letter Draft in his Drafts (see FakeDirectory::addDemo).
     void addDemo();
 
     // A key of `userId` to a document, usable at any time with view rights, dated 2024-01-02 09:30:00 (created)
     // and 2024-03-04 16:45:00 (modified).
     void addDocumentKey(int userId, int documentId, int folderId, const std::string& name, unsigned properties);
+    // A key as it stands.
+    void addDocumentKey(const brv::data::DocumentKey& key);
 
-    // Registers the handler of (40, 1); the keys must outlive the server's use of it.
+    // Registers the handlers of (40, 1) and (40, -5); the keys must outlive the server's use of it.
     void teach(FakeServer& server);
 
 private:

@@ -132,4 +132,23 @@ ModalDialogDriver::Handler ModalDialogDriver::TypeAndAccept(const QString& text)
     };
 }
 
+ModalDialogDriver::Handler ModalDialogDriver::TypePasscode(const std::string& digits)
+{
+    return [digits](QWidget* dialog) {
+        constexpr int KEYS = 12;
+        constexpr int ENTER = 9;
+        constexpr int ZERO = 10;
+        const auto keys = dialog->findChildren<QPushButton*>();
+        if (keys.size() != KEYS) {
+            ADD_FAILURE() << "the modal widget is not the passcode keypad";
+            CloseDialog(dialog);
+            return;
+        }
+        for (char digit : digits) {
+            keys.at(digit == '0' ? ZERO : digit - '1')->click();
+        }
+        keys.at(ENTER)->click();
+    };
+}
+
 } // namespace testsupport

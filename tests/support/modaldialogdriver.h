@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -49,6 +50,9 @@ public:
     static Handler ClickButtonBoxButton(QDialogButtonBox::StandardButton button);
     // Types into the dialog's QInputDialog text value (or its first line edit) and accepts it.
     static Handler TypeAndAccept(const QString& text);
+    // Presses the digits on the passcode keypad (its twelve push buttons "1" to "9", "Enter", "0", "Delete")
+    // and then its Enter.
+    static Handler TypePasscode(const std::string& digits);
 
 private:
     void poll();

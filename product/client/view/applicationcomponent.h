@@ -10,6 +10,7 @@
 
 class ClockComponent;
 class ConsoleManager;
+class DocumentBrowserManager;
 class UserGroupBrowserManager;
 
 // The root of the running client: it builds the bus, hangs the clock below the system connector and the view
@@ -37,4 +38,5 @@ private:
     // message browser, message editor, message reader. Each view adds its manager at its place.
     ConsoleManager* const m_consoleManager;
     UserGroupBrowserManager* const m_userGroupBrowserManager;
+    DocumentBrowserManager* const m_documentBrowserManager;
 };

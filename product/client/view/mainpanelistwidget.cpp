@@ -8,7 +8,9 @@
 #include "library/core/proxy/groupkeyreader.h"
 #include "library/gui/itemtype.h"
 #include "library/gui/linguist.h"
-#include "library/gui/recordrole.h"
+#include "library/gui/listwidgetitemindex.h"
+#include "library/gui/recorditem.h"
+#include "library/gui/sharedicon.h"
 #include "product/client/view/idocumentbrowser.h"
 #include "product/client/view/recordmimedata.h"
 
@@ -20,7 +22,6 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFont>
-#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -28,7 +29,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -82,47 +82,15 @@ QString Text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-template <typename Record> Record StoredRecord(const QListWidgetItem* item, RecordRole role)
-{
-    return item->data(role).value<Record>();
-}
-
-template <typename Record> void StoreRecord(QListWidgetItem* item, RecordRole role, const Record& record)
-{
-    item->setData(role, QVariant::fromValue(record));
-}
-
 int FolderId(const QListWidgetItem* item)
 {
-    return StoredRecord<Folder>(item, FolderRecordRole).folder_id();
-}
-
-int DocumentId(const QListWidgetItem* item)
-{
-    return StoredRecord<Document>(item, DocumentRecordRole).document_id();
-}
-
-int UserId(const QListWidgetItem* item)
-{
-    return StoredRecord<User>(item, UserRecordRole).user_id();
-}
-
-// The first item of the kind whose id is `id`, from the top; null when there is none.
-template <typename Id> QListWidgetItem* FindItem(const QListWidget* list, ItemType type, int id, Id itemId)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->type() == type && itemId(item) == id) {
-            return item;
-        }
-    }
-    return nullptr;
+    return recorditem::Stored<Folder>(item, FolderRecordRole).folder_id();
 }
 
 QListWidgetItem* NewItem(const QString& text, ItemType type, const char* icon)
 {
     auto* item = new QListWidgetItem(text, nullptr, type);
-    item->setIcon(QIcon(QString::fromLatin1(icon)));
+    item->setIcon(sharedicon::Icon(icon));
     return item;
 }
 
@@ -169,12 +137,12 @@ void ShowKeyState(QListWidgetItem* item, const Key& key, std::uint64_t condition
 
 // Lists a key by its conditions at this moment, or refreshes the item of the same folder or document.
 template <typename Key, typename Adapter, typename Validator>
-void addKeyItem(QListWidget* pane, const Key& key, ItemType type, RecordRole role, const char* icon)
+void addKeyItem(
+    QListWidget* pane, ListWidgetItemIndex& index, const Key& key, ItemType type, RecordRole role, const char* icon)
 {
     const std::uint64_t conditions = Validator(key, TimeZoneDatabase::instance().getTimeZoneDatabase()).conditions();
     const int id = Adapter::id(key);
-    QListWidgetItem* item = FindItem(pane, type, id,
-        [role](const QListWidgetItem* candidate) { return Adapter::id(StoredRecord<Key>(candidate, role)); });
+    QListWidgetItem* item = index.find(type, id);
     if (item) {
         if (conditions & HasExpiredDate) {
             delete item;
@@ -187,8 +155,9 @@ void addKeyItem(QListWidget* pane, const Key& key, ItemType type, RecordRole rol
         return;
     }
     item = NewItem(Adapter::name(key), type, icon);
-    StoreRecord(item, role, key);
+    recorditem::Store(item, role, key);
     ShowKeyState<Adapter>(item, key, conditions);
+    index.add(item, id);
     pane->addItem(item);
 }
 
@@ -196,7 +165,7 @@ QAction* NewAction(const QString& text, const char* icon, QObject* parent)
 {
     auto* action = new QAction(text, parent);
     if (icon) {
-        action->setIcon(QIcon(QString::fromLatin1(icon)));
+        action->setIcon(sharedicon::Icon(icon));
     }
     action->setIconVisibleInMenu(true);
     return action;
@@ -218,9 +187,13 @@ MainPaneListWidget::MainPaneListWidget(QWidget* parent)
     , m_renameAction(NewAction(Linguist::tr("Rename"), RENAME_ICON, this))
     , m_redescribeAction(NewAction(Linguist::tr("Redescribe"), REDESCRIBE_ICON, this))
     , m_openKeyringAction(NewAction(tr("OpenItemKeyring"), KEYRING_ICON, this))
+    , m_index(new ListWidgetItemIndex(this))
     , m_dragStartPosition(0, 0)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every item is one line of text beside a picture of one size, so the list lays out one item size for all
+    // instead of asking each of thousands of items for its own.
+    setUniformItemSizes(true);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -238,99 +211,96 @@ MainPaneListWidget::~MainPaneListWidget()
 
 void MainPaneListWidget::addFolderItem(const Folder& folder)
 {
-    if (FindItem(this, FolderItemType, folder.folder_id(), FolderId)) {
+    if (m_index->find(FolderItemType, folder.folder_id())) {
         return;
     }
     QListWidgetItem* item = NewItem(Text(folder.folder_name()), FolderItemType, FOLDER_ICON);
-    StoreRecord(item, FolderRecordRole, folder);
+    recorditem::Store(item, FolderRecordRole, folder);
     item->setToolTip(Text(folder.folder_description()));
+    m_index->add(item, folder.folder_id(), folder.folder_parent_id());
     addItem(item);
 }
 
 void MainPaneListWidget::addDocumentItem(const Document& document)
 {
-    if (FindItem(this, DocumentItemType, document.document_id(), DocumentId)) {
+    if (m_index->find(DocumentItemType, document.document_id())) {
         return;
     }
     QListWidgetItem* item = NewItem(Text(document.document_name()), DocumentItemType, DOCUMENT_ICON);
-    StoreRecord(item, DocumentRecordRole, document);
+    recorditem::Store(item, DocumentRecordRole, document);
     item->setToolTip(Text(document.document_description()));
+    m_index->add(item, document.document_id(), document.document_folder_id());
     addItem(item);
 }
 
 void MainPaneListWidget::addGroupKeyItem(const GroupKey& groupKey)
 {
     const GroupKeyReader reader(groupKey);
-    // An item whose data is not a group key is passed over.
-    const auto storedGroupId = [](const QListWidgetItem* item) {
-        const QVariant data = item->data(GroupKeyRecordRole);
-        if (!data.canConvert<GroupKey>()) {
-            return std::optional<int>();
-        }
-        const GroupKey stored = data.value<GroupKey>();
-        return std::optional<int>(GroupKeyReader(stored).groupId());
-    };
-    if (FindItem(this, GroupKeyItemType, reader.groupId(), storedGroupId)) {
+    if (m_index->find(GroupKeyItemType, reader.groupId())) {
         return;
     }
     QListWidgetItem* item = NewItem(Text(reader.groupName()), GroupKeyItemType, GROUP_KEY_ICON);
-    StoreRecord(item, GroupKeyRecordRole, groupKey);
+    recorditem::Store(item, GroupKeyRecordRole, groupKey);
+    m_index->add(item, reader.groupId());
     addItem(item);
 }
 
 void MainPaneListWidget::addUserItem(const User& user)
 {
-    if (FindItem(this, UserItemType, user.user_id(), UserId)) {
+    if (m_index->find(UserItemType, user.user_id())) {
         return;
     }
     const QString text = Text(user.user_last_name()) + QStringLiteral(", ") + Text(user.user_first_name());
     QListWidgetItem* item = NewItem(text, UserItemType, USER_ICON);
-    StoreRecord(item, UserRecordRole, user);
+    recorditem::Store(item, UserRecordRole, user);
+    m_index->add(item, user.user_id());
     addItem(item);
 }
 
 void MainPaneListWidget::addFolderKeyItem(const FolderKey& folderKey)
 {
     addKeyItem<FolderKey, FolderKeyAdapter, FolderKeyValidator>(
-        this, folderKey, FolderKeyItemType, FolderKeyRecordRole, FOLDER_KEY_ICON);
+        this, *m_index, folderKey, FolderKeyItemType, FolderKeyRecordRole, FOLDER_KEY_ICON);
 }
 
 void MainPaneListWidget::addDocumentKeyItem(const DocumentKey& documentKey)
 {
     addKeyItem<DocumentKey, DocumentKeyAdapter, DocumentKeyValidator>(
-        this, documentKey, DocumentKeyItemType, DocumentKeyRecordRole, DOCUMENT_KEY_ICON);
+        this, *m_index, documentKey, DocumentKeyItemType, DocumentKeyRecordRole, DOCUMENT_KEY_ICON);
 }
 
 void MainPaneListWidget::updateDocumentItem(const Document& document)
 {
-    QListWidgetItem* item = FindItem(this, DocumentItemType, document.document_id(), DocumentId);
+    QListWidgetItem* item = m_index->find(DocumentItemType, document.document_id());
     if (!item) {
         return;
     }
-    item->setText(Text(document.document_name()));
-    item->setToolTip(Text(document.document_description()));
-    StoreRecord(item, DocumentRecordRole, document);
+    // A rename echoes only the id and the name: every field sits in a oneof of its own, so the merge keeps what
+    // the echo does not carry.
+    Document stored = recorditem::Stored<Document>(item, DocumentRecordRole);
+    stored.MergeFrom(document);
+    item->setText(Text(stored.document_name()));
+    item->setToolTip(Text(stored.document_description()));
+    recorditem::Store(item, DocumentRecordRole, stored);
+    m_index->setFolderId(item, stored.document_folder_id());
 }
 
 void MainPaneListWidget::updateDocumentKeyItem(const DocumentKey& documentKey)
 {
-    QListWidgetItem* item
-        = FindItem(this, DocumentKeyItemType, DocumentKeyAdapter::id(documentKey), [](const QListWidgetItem* item) {
-              return DocumentKeyAdapter::id(StoredRecord<DocumentKey>(item, DocumentKeyRecordRole));
-          });
+    QListWidgetItem* item = m_index->find(DocumentKeyItemType, DocumentKeyAdapter::id(documentKey));
     if (!item) {
         return;
     }
     SetWeight(item, DocumentKeyAdapter::properties(documentKey) & EMPHASIZE_NAME);
-    StoreRecord(item, DocumentKeyRecordRole, documentKey);
+    recorditem::Store(item, DocumentKeyRecordRole, documentKey);
 }
 
 void MainPaneListWidget::renameFolderItem(const Folder& folder)
 {
-    if (QListWidgetItem* item = FindItem(this, FolderItemType, folder.folder_id(), FolderId)) {
-        Folder stored = StoredRecord<Folder>(item, FolderRecordRole);
+    if (QListWidgetItem* item = m_index->find(FolderItemType, folder.folder_id())) {
+        Folder stored = recorditem::Stored<Folder>(item, FolderRecordRole);
         stored.set_folder_name(folder.folder_name());
-        StoreRecord(item, FolderRecordRole, stored);
+        recorditem::Store(item, FolderRecordRole, stored);
         item->setText(Text(folder.folder_name()));
     }
     emit renameFolderShortcutItem(folder);
@@ -338,10 +308,10 @@ void MainPaneListWidget::renameFolderItem(const Folder& folder)
 
 void MainPaneListWidget::redescribeFolderItem(const Folder& folder)
 {
-    if (QListWidgetItem* item = FindItem(this, FolderItemType, folder.folder_id(), FolderId)) {
-        Folder stored = StoredRecord<Folder>(item, FolderRecordRole);
+    if (QListWidgetItem* item = m_index->find(FolderItemType, folder.folder_id())) {
+        Folder stored = recorditem::Stored<Folder>(item, FolderRecordRole);
         stored.set_folder_description(folder.folder_description());
-        StoreRecord(item, FolderRecordRole, stored);
+        recorditem::Store(item, FolderRecordRole, stored);
         item->setToolTip(Text(folder.folder_description()));
     }
     emit redescribeFolderShortcutItem(folder);
@@ -353,15 +323,10 @@ void MainPaneListWidget::removeFolderItem(int folderId)
     std::vector<QListWidgetItem*> removed;
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem* item = this->item(row);
-        if (item->type() == FolderItemType) {
-            const Folder folder = StoredRecord<Folder>(item, FolderRecordRole);
-            if (folder.folder_id() == folderId || folder.folder_parent_id() == folderId) {
-                removed.push_back(item);
-            }
-        } else if (item->type() == DocumentItemType) {
-            if (StoredRecord<Document>(item, DocumentRecordRole).document_folder_id() == folderId) {
-                removed.push_back(item);
-            }
+        const bool held = (item->type() == FolderItemType || item->type() == DocumentItemType)
+            && m_index->folderId(item) == folderId;
+        if (held || (item->type() == FolderItemType && m_index->id(item) == folderId)) {
+            removed.push_back(item);
         }
     }
     for (QListWidgetItem* item : removed) {
@@ -372,7 +337,7 @@ void MainPaneListWidget::removeFolderItem(int folderId)
 
 void MainPaneListWidget::removeDocumentItem(int documentId)
 {
-    delete FindItem(this, DocumentItemType, documentId, DocumentId);
+    delete m_index->find(DocumentItemType, documentId);
 }
 
 void MainPaneListWidget::openItem()
@@ -424,31 +389,31 @@ void MainPaneListWidget::openItem(QListWidgetItem* item)
     }
     switch (item->type()) {
     case FolderItemType: {
-        const Folder folder = StoredRecord<Folder>(item, FolderRecordRole);
+        const Folder folder = recorditem::Stored<Folder>(item, FolderRecordRole);
         emit addFolderShortcutItem(folder);
         emit openFolder(folder);
         break;
     }
     case FolderKeyItemType: {
-        const FolderKey folderKey = StoredRecord<FolderKey>(item, FolderKeyRecordRole);
+        const FolderKey folderKey = recorditem::Stored<FolderKey>(item, FolderKeyRecordRole);
         emit addFolderKeyShortcutItem(folderKey);
         emit openFolderKey(folderKey);
         break;
     }
     case DocumentItemType:
-        emit openDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        emit openDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
         break;
     case DocumentKeyItemType:
-        emit openDocumentKey(StoredRecord<DocumentKey>(item, DocumentKeyRecordRole));
+        emit openDocumentKey(recorditem::Stored<DocumentKey>(item, DocumentKeyRecordRole));
         break;
     case GroupKeyItemType: {
-        const GroupKey groupKey = StoredRecord<GroupKey>(item, GroupKeyRecordRole);
+        const GroupKey groupKey = recorditem::Stored<GroupKey>(item, GroupKeyRecordRole);
         emit addGroupKeyShortcutItem(groupKey);
         emit openGroupKey(groupKey);
         break;
     }
     case UserItemType: {
-        const User user = StoredRecord<User>(item, UserRecordRole);
+        const User user = recorditem::Stored<User>(item, UserRecordRole);
         emit addUserShortcutItem(user);
         emit openUser(user);
         break;
@@ -461,7 +426,7 @@ void MainPaneListWidget::openItem(QListWidgetItem* item)
 void MainPaneListWidget::copyItem(QListWidgetItem* item)
 {
     if (item && item->type() == DocumentItemType) {
-        emit copyDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        emit copyDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
     }
 }
 
@@ -471,9 +436,9 @@ void MainPaneListWidget::deleteItem(QListWidgetItem* item)
         return;
     }
     if (item->type() == FolderItemType) {
-        emit deleteFolder(StoredRecord<Folder>(item, FolderRecordRole));
+        emit deleteFolder(recorditem::Stored<Folder>(item, FolderRecordRole));
     } else if (item->type() == DocumentItemType) {
-        emit deleteDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        emit deleteDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
     }
 }
 
@@ -483,9 +448,9 @@ void MainPaneListWidget::renameItem(QListWidgetItem* item)
         return;
     }
     if (item->type() == FolderItemType) {
-        emit renameFolder(StoredRecord<Folder>(item, FolderRecordRole));
+        emit renameFolder(recorditem::Stored<Folder>(item, FolderRecordRole));
     } else if (item->type() == DocumentItemType) {
-        emit renameDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        emit renameDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
     }
 }
 
@@ -495,9 +460,9 @@ void MainPaneListWidget::redescribeItem(QListWidgetItem* item)
         return;
     }
     if (item->type() == FolderItemType) {
-        emit redescribeFolder(StoredRecord<Folder>(item, FolderRecordRole));
+        emit redescribeFolder(recorditem::Stored<Folder>(item, FolderRecordRole));
     } else if (item->type() == DocumentItemType) {
-        emit redescribeDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        emit redescribeDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
     }
 }
 
@@ -507,9 +472,9 @@ void MainPaneListWidget::openItemKeyring(QListWidgetItem* item)
         return;
     }
     if (item->type() == FolderItemType) {
-        emit openFolderKeyring(StoredRecord<Folder>(item, FolderRecordRole));
+        emit openFolderKeyring(recorditem::Stored<Folder>(item, FolderRecordRole));
     } else if (item->type() == DocumentItemType) {
-        emit openDocumentKeyring(StoredRecord<Document>(item, DocumentRecordRole));
+        emit openDocumentKeyring(recorditem::Stored<Document>(item, DocumentRecordRole));
     }
 }
 
@@ -518,22 +483,22 @@ void MainPaneListWidget::itemSelectionChanged()
     const QListWidgetItem* item = getSelectedListWidgetItem();
     switch (item ? item->type() : 0) {
     case FolderItemType:
-        emit folderItemSelected(StoredRecord<Folder>(item, FolderRecordRole));
+        emit folderItemSelected(recorditem::Stored<Folder>(item, FolderRecordRole));
         break;
     case FolderKeyItemType:
-        emit folderKeyItemSelected(StoredRecord<FolderKey>(item, FolderKeyRecordRole));
+        emit folderKeyItemSelected(recorditem::Stored<FolderKey>(item, FolderKeyRecordRole));
         break;
     case DocumentItemType:
-        emit documentItemSelected(StoredRecord<Document>(item, DocumentRecordRole));
+        emit documentItemSelected(recorditem::Stored<Document>(item, DocumentRecordRole));
         break;
     case DocumentKeyItemType:
-        emit documentKeyItemSelected(StoredRecord<DocumentKey>(item, DocumentKeyRecordRole));
+        emit documentKeyItemSelected(recorditem::Stored<DocumentKey>(item, DocumentKeyRecordRole));
         break;
     case GroupKeyItemType:
-        emit groupKeyItemSelected(StoredRecord<GroupKey>(item, GroupKeyRecordRole));
+        emit groupKeyItemSelected(recorditem::Stored<GroupKey>(item, GroupKeyRecordRole));
         break;
     case UserItemType:
-        emit userItemSelected(StoredRecord<User>(item, UserRecordRole));
+        emit userItemSelected(recorditem::Stored<User>(item, UserRecordRole));
         break;
     default:
         emit noItemSelected();
@@ -575,10 +540,10 @@ void MainPaneListWidget::performDrag()
     std::unique_ptr<QMimeData> data;
     QPixmap pixmap;
     if (item->type() == FolderItemType) {
-        data = RecordMimeData::fromFolder(StoredRecord<Folder>(item, FolderRecordRole));
+        data = RecordMimeData::fromFolder(recorditem::Stored<Folder>(item, FolderRecordRole));
         pixmap = QPixmap(QString::fromLatin1(FOLDER_ICON));
     } else if (item->type() == DocumentItemType) {
-        data = RecordMimeData::fromDocument(StoredRecord<Document>(item, DocumentRecordRole));
+        data = RecordMimeData::fromDocument(recorditem::Stored<Document>(item, DocumentRecordRole));
         pixmap = QPixmap(QString::fromLatin1(DOCUMENT_ICON));
     } else {
         return;
@@ -662,7 +627,7 @@ void MainPaneListWidget::showItemMenu(QListWidgetItem* item, const QPoint& globa
         AddTagged(menu, m_openKeyringAction, OpenDocumentKeyringTag);
         break;
     case FolderKeyItemType: {
-        const FolderKey key = StoredRecord<FolderKey>(item, FolderKeyRecordRole);
+        const FolderKey key = recorditem::Stored<FolderKey>(item, FolderKeyRecordRole);
         if (!FolderKeyReader(key).permission(FolderKeyProxy::PermissionViewFolderContents)) {
             return;
         }
@@ -670,7 +635,7 @@ void MainPaneListWidget::showItemMenu(QListWidgetItem* item, const QPoint& globa
         break;
     }
     case DocumentKeyItemType: {
-        const DocumentKey key = StoredRecord<DocumentKey>(item, DocumentKeyRecordRole);
+        const DocumentKey key = recorditem::Stored<DocumentKey>(item, DocumentKeyRecordRole);
         if (!DocumentKeyReader(key).permission(DocumentKeyProxy::PermissionViewDocumentContents)) {
             return;
         }
@@ -794,6 +759,10 @@ bool MainPaneListWidget::dropRecord(
             return false;
         }
         if (target && target->type() != FolderItemType) {
+            return false;
+        }
+        // A folder cannot be moved into itself.
+        if (target && FolderId(target) == folder.folder_id()) {
             return false;
         }
         if (target) {

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 
+class ListWidgetItemIndex;
 class QAction;
 class QMimeData;
 
@@ -18,8 +19,8 @@ class QMimeData;
 // Every item keeps its record at its record role. The pane sends no request and shows no message: the window fills
 // and changes it through the slots, and the pane reports what the user selects, opens, asks for or drops through
 // its signals. Items are appended in the order the window adds them and never sorted; the pane holds at most one
-// item of a kind for one id. Folders and documents are dragged as serialized records (RecordMimeData) and can be
-// dropped on a folder item, or on empty space of another browser window's pane.
+// item of a kind for one id, found through an index beside the list. Folders and documents are dragged as serialized
+// records (RecordMimeData) and can be dropped on a folder item, or on empty space of another browser window's pane.
 class MainPaneListWidget : public AbstractMainPaneListWidget
 {
     Q_OBJECT
@@ -91,7 +92,7 @@ public slots:
     // or document that already has an item refreshes that item's state and keeps its text and stored key.
     void addFolderKeyItem(const brv::data::FolderKey& folderKey);
     void addDocumentKeyItem(const brv::data::DocumentKey& documentKey);
-    // Replaces the stored document, its text and its tool tip.
+    // Merges the fields that the record carries into the stored document; text and tool tip follow the result.
     void updateDocumentItem(const brv::data::Document& document);
     // Stores the key and follows its emphasis; flags, tool tip and text stay.
     void updateDocumentKeyItem(const brv::data::DocumentKey& documentKey);
@@ -138,5 +139,7 @@ private:
     QAction* m_renameAction;
     QAction* m_redescribeAction;
     QAction* m_openKeyringAction;
+    // Kind and id to item, beside the list.
+    ListWidgetItemIndex* m_index;
     QPoint m_dragStartPosition;
 };

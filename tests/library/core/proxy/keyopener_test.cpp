@@ -56,19 +56,6 @@ ModalDialogDriver::Handler ReadWarning(std::vector<Warning>& warnings)
     };
 }
 
-// Types the digits on the keypad and presses its Enter.
-ModalDialogDriver::Handler TypePasscode(const std::string& digits)
-{
-    return [digits](QWidget* dialog) {
-        const auto keys = dialog->findChildren<QPushButton*>();
-        ASSERT_EQ(keys.size(), 12);
-        for (char digit : digits) {
-            keys.at(digit == '0' ? 10 : digit - '1')->click();
-        }
-        keys.at(9)->click();
-    };
-}
-
 // A window on a recorded bus, with a logged-on user, a pinned clock and the shipped secrets.
 class KeyOpener : public testing::Test
 {
@@ -238,7 +225,7 @@ TEST_F(KeyOpener, OpensAKeyWithItsPasscodeOnlyWhenTheRightOneIsTyped)
         key.mutable_document_key_security_descriptor()->set_password(StoredPasscode(PASSCODE));
         std::vector<Warning> warnings;
         ModalDialogDriver driver;
-        driver.expect(row.typed ? TypePasscode(*row.typed) : ModalDialogDriver::Reject());
+        driver.expect(row.typed ? ModalDialogDriver::TypePasscode(*row.typed) : ModalDialogDriver::Reject());
         if (!row.opens) {
             driver.expect(ReadWarning(warnings));
         }
@@ -259,7 +246,7 @@ TEST_F(KeyOpener, RefusesAStoredPasscodeThatIsNotInItsStoredForm)
     key.mutable_document_key_security_descriptor()->set_password("short");
     std::vector<Warning> warnings;
     ModalDialogDriver driver;
-    driver.expect(TypePasscode(PASSCODE));
+    driver.expect(ModalDialogDriver::TypePasscode(PASSCODE));
     driver.expect(ReadWarning(warnings));
     EXPECT_FALSE(DocumentKeyOpener(key).open(&m_window));
     EXPECT_TRUE(driver.done());
@@ -325,7 +312,7 @@ TEST_F(KeyOpener, ChecksAFolderKeyLikeADocumentKey)
 
     key.mutable_folder_key_security_descriptor()->set_permissions(0x1);
     key.mutable_folder_key_security_descriptor()->set_password(StoredPasscode(PASSCODE));
-    driver.expect(TypePasscode(PASSCODE));
+    driver.expect(ModalDialogDriver::TypePasscode(PASSCODE));
     EXPECT_TRUE(FolderKeyOpener(key).open(&m_window, FolderKeyOpener::DocumentBrowser));
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(m_bus.requests().size(), 1U);

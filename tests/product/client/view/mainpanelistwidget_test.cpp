@@ -382,7 +382,7 @@ TEST_F(MainPane, KeepsOneItemOfAKindPerIdWithTheFirstText)
     EXPECT_EQ(m_pane->count(), static_cast<int>(kinds.size()));
 }
 
-TEST_F(MainPane, UpdatesADocumentWhole)
+TEST_F(MainPane, MergesTheFieldsOfAnUpdateIntoTheStoredDocument)
 {
     fill();
     Document changed = MakeDocument(20, "Budget 2026", 1, "Final");
@@ -394,6 +394,58 @@ TEST_F(MainPane, UpdatesADocumentWhole)
     EXPECT_EQ(document->toolTip(), QStringLiteral("Final"));
     EXPECT_EQ(document->data(DocumentRecordRole).value<Document>().document_body(), "<p>text</p>");
     EXPECT_EQ(m_pane->count(), 6);
+
+    // A rename echoes the id and the name alone: the description, body and folder stay, and the tool tip too.
+    Document renamed;
+    renamed.set_document_id(20);
+    renamed.set_document_name("Budget 2027");
+    m_pane->updateDocumentItem(renamed);
+    const Document stored = document->data(DocumentRecordRole).value<Document>();
+    EXPECT_EQ(document->text(), QStringLiteral("Budget 2027"));
+    EXPECT_EQ(document->toolTip(), QStringLiteral("Final"));
+    EXPECT_EQ(stored.document_body(), "<p>text</p>");
+    EXPECT_EQ(stored.document_folder_id(), 1);
+
+    // A move echoes the new folder: removing the old folder's contents no longer takes the document along.
+    Document moved = stored;
+    moved.set_document_folder_id(7);
+    m_pane->updateDocumentItem(moved);
+    m_pane->removeFolderItem(1);
+    EXPECT_NE(item(DocumentItemType), nullptr);
+    m_pane->removeFolderItem(7);
+    EXPECT_EQ(item(DocumentItemType), nullptr);
+}
+
+TEST_F(MainPane, FindsEachOfTenThousandDocumentsOnce)
+{
+    constexpr int DOCUMENTS = 10000;
+    for (int id = 1; id <= DOCUMENTS; ++id) {
+        const std::string name = "Document " + std::to_string(id);
+        m_pane->addDocumentItem(MakeDocument(id, name.c_str(), 1));
+    }
+    // Each id again, with another name: none is added twice and each item keeps its first text.
+    for (int id = 1; id <= DOCUMENTS; ++id) {
+        m_pane->addDocumentItem(MakeDocument(id, "Again", 1));
+    }
+    ASSERT_EQ(m_pane->count(), DOCUMENTS);
+    for (int row = 0; row < DOCUMENTS; ++row) {
+        ASSERT_EQ(m_pane->item(row)->text(), QStringLiteral("Document %1").arg(row + 1)) << "the order is kept";
+    }
+    // Found by id after deletions from the middle, and every item shares one icon.
+    m_pane->removeDocumentItem(5000);
+    m_pane->removeDocumentItem(1);
+    m_pane->addDocumentItem(MakeDocument(5000, "Back", 1));
+    ASSERT_EQ(m_pane->count(), DOCUMENTS - 1);
+    EXPECT_EQ(m_pane->item(m_pane->count() - 1)->text(), QStringLiteral("Back"));
+    EXPECT_EQ(m_pane->item(0)->icon().cacheKey(), m_pane->item(DOCUMENTS - 2)->icon().cacheKey());
+    Document renamed;
+    renamed.set_document_id(DOCUMENTS);
+    renamed.set_document_name("Last");
+    m_pane->updateDocumentItem(renamed);
+    EXPECT_EQ(m_pane->item(DOCUMENTS - 3)->text(), QStringLiteral("Last"));
+    m_pane->clear();
+    m_pane->addDocumentItem(MakeDocument(DOCUMENTS, "After clearing", 1));
+    EXPECT_EQ(m_pane->count(), 1);
 }
 
 TEST_F(MainPane, RenamesAndRedescribesAFolderKeepingItsOtherFields)
@@ -967,7 +1019,7 @@ TEST_F(MainPane, MovesDroppedRecordsIntoTheFolderUnderThem)
             { "moveDocument 21 10" } },
         { "folder onto a folder", { { FOL, folder } }, m_pane, Qt::MoveAction, onFolder, true, { "moveFolder 11 10" } },
         { "folder onto its own item", { { FOL, Bytes(MakeFolder(10, "Plans").SerializeAsString()) } }, m_pane,
-            Qt::MoveAction, onFolder, true, { "moveFolder 10 10" } },
+            Qt::MoveAction, onFolder, false, {} },
         { "document onto empty space of another pane", { { DOC, document } }, &otherPane, Qt::MoveAction, empty, true,
             { "moveDocument 21" } },
         { "folder onto empty space of another pane", { { FOL, folder } }, &otherPane, Qt::MoveAction, empty, true,

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "library/gui/abstractbrowserview.h"
+#include "product/client/view/idocumentbrowser.h"
+#include "product/client/view/mainpanelistwidget.h"
+#include "product/client/view/sidepanelistwidget.h"
+
+#include <QClipboard>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+class QAction;
+class QMenu;
+class SessionDuration;
+
+// The document browser: the home folder, the home groups and the shortcuts of what was opened on the left, the
+// folders, documents, keys, group keys or users of what is open on the right. Opening something empties the main
+// pane and asks the server for its contents; the select replies fill the main pane of the browser whose request
+// is under way, never another one. A folder opened through a folder key counts the key's session down in the
+// status bar and closes the window when it runs out. The actions follow the selection in either pane and the
+// clipboard.
+//
+// The change operations (new, rename, redescribe, move, delete, copy, paste), documents, document keys, keyrings
+// and searches are connected by the browser operations: the actions that trigger them (new folder, new document,
+// paste, search) and the panes' signals that ask for them are left unconnected here, and receiveReply hands every
+// reply that it does not take itself to processOperationReply.
+class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser
+{
+    Q_OBJECT
+
+public:
+    // The actions in the order of the enabling rules; close and about are always enabled and not among them.
+    enum Action : int
+    {
+        NewFolderAction,
+        NewDocumentAction,
+        OpenAction,
+        CopyAction,
+        PasteAction,
+        DeleteAction,
+        RenameAction,
+        RedescribeAction,
+        OpenKeyringAction,
+        SearchAction,
+        ACTION_COUNT
+    };
+
+    explicit DocumentBrowserView(QWidget* parent);
+    ~DocumentBrowserView() override;
+
+    QAction* pasteItemAction() const override;
+    QAction* newFolderAction() const override;
+    QAction* newDocumentAction() const override;
+    QAction* action(Action action) const { return m_actions[action]; }
+    QAction* closeAction() const { return m_closeAction; }
+    QAction* aboutAction() const { return m_aboutAction; }
+    MainPaneListWidget* mainPane() const { return m_mainPane; }
+    SidePaneListWidget* sidePane() const { return m_sidePane; }
+    SessionDuration& sessionDuration() const { return *m_sessionDuration; }
+
+    // The folder on show: true, with its id, when the side pane's one selected row is the home folder or a folder
+    // shortcut; false, with `folderId` untouched, otherwise.
+    bool currentFolderId(int& folderId) const;
+
+signals:
+    void addFolderItem(const brv::data::Folder& folder);
+    void removeFolderItem(int folderId);
+    void renameFolderItem(const brv::data::Folder& folder);
+    void redescribeFolderItem(const brv::data::Folder& folder);
+    void addDocumentItem(const brv::data::Document& document);
+    void removeDocumentItem(int documentId);
+    void updateDocumentItem(const brv::data::Document& document);
+    void addGroupKeyItem(const brv::data::GroupKey& groupKey);
+    void addUserItem(const brv::data::User& user);
+    void addFolderKeyItem(const brv::data::FolderKey& folderKey);
+    void addFolderKeyShortcutItem(const brv::data::FolderKey& folderKey);
+    void updateFolderKeyShortcutItem(const brv::data::FolderKey& folderKey);
+    void addDocumentKeyItem(const brv::data::DocumentKey& documentKey);
+    void updateDocumentKeyItem(const brv::data::DocumentKey& documentKey);
+
+public slots:
+    void receiveRequest(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string()) override;
+    void receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string(), const common::Ercode majorErcode = 0,
+        const common::Ercode minorErcode = 0, const std::string& reply = std::string()) override;
+    void receiveEvent(const common::Evcode majorEvcode, const common::Evcode minorEvcode = 1,
+        const std::string& event = std::string()) override;
+
+    // The selection in either pane and the clipboard enable the actions.
+    void noItemSelected();
+    void folderItemSelected(const brv::data::Folder& folder);
+    void folderShortcutItemSelected(const brv::data::Folder& folder);
+    void folderKeyShortcutItemSelected(const brv::data::FolderKey& folderKey);
+    void documentItemSelected(const brv::data::Document& document);
+    void groupKeyItemSelected(const brv::data::GroupKey& groupKey);
+    void userItemSelected(const brv::data::User& user);
+    void folderKeyItemSelected(const brv::data::FolderKey& folderKey);
+    void documentKeyItemSelected(const brv::data::DocumentKey& documentKey);
+    void clipboardChanged(QClipboard::Mode mode);
+
+    // Each empties the main pane, ends a running countdown and asks for the contents.
+    void openHomeFolder();
+    void openHomeGroups();
+    void openFolder(const brv::data::Folder& folder);
+    void openGroupKey(const brv::data::GroupKey& groupKey);
+    void openUser(const brv::data::User& user);
+    // Checks the key and asks for its passcode first; once it is open the key's session is counted down.
+    void openFolderKey(const brv::data::FolderKey& folderKey);
+
+protected:
+    // What an action is set to by an event: enabled, disabled, left as it is, enabled while the clipboard holds a
+    // document, enabled while the folder key permits searching.
+    enum class Enable
+    {
+        On,
+        Off,
+        Keep,
+        Clip,
+        Search
+    };
+    using Enabling = std::array<Enable, ACTION_COUNT>;
+
+    void setActionsEnabled(const Enabling& enabling, const brv::data::FolderKey* folderKey = nullptr);
+    // Sends a request from this window; the select replies that arrive while it is under way fill this window.
+    // False when the record cannot be serialized.
+    bool send(common::Opcode majorOpcode, common::Opcode minorOpcode, const google::protobuf::MessageLite& request);
+    // Ends the countdown and empties the main pane.
+    void reset();
+    // The replies of the change operations; nothing here.
+    virtual void processOperationReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+        const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+        const std::string& reply);
+
+private:
+    // Marks this window as the sender for the life of the object; scopes nest.
+    class SendingScope;
+
+    // Each takes a select reply of this window's own request and fills the main pane; false when it is not one.
+    bool selectFolderReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    bool selectDocumentReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    bool selectFolderKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    bool selectDocumentKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    bool selectGroupKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    bool selectUserReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+
+    void initializeActions();
+    void initializeWindow();
+    void initializeConnections();
+    void initializeMenus();
+    void initializeStandardToolBar();
+    void listKeysIn(int folderId);
+    bool clipboardHoldsDocument() const;
+
+    QMenu* m_newMenu;
+    std::array<QAction*, ACTION_COUNT> m_actions {};
+    QAction* m_closeAction;
+    QAction* m_aboutAction;
+    std::unique_ptr<SessionDuration> m_sessionDuration;
+    int m_sending = 0;
+};

@@ -100,6 +100,7 @@ int main(int argc, char** argv)
         }
         testsupport::FakeDirectory directory;
         directory.addDemo();
+        directory.setUserRecordSource([&logon](int userId) { return logon.userRecord(userId); });
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
         testsupport::FakeServer server(*port);

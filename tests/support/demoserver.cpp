@@ -19,11 +19,14 @@
 // home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
 // (see FakeDirectory::addDemo). The user-group window's changes (create, change and delete a group, add and remove
 // a member) change that directory while it runs, and a group's members are listed without the logged-on user.
+// It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
+// FakeMessages::addDemo).
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakelogon.h"
+#include "tests/support/fakemessages.h"
 #include "tests/support/fakeserver.h"
 
 #include <sys/prctl.h>
@@ -103,6 +106,8 @@ int main(int argc, char** argv)
         directory.setUserRecordSource([&logon](int userId) { return logon.userRecord(userId); });
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
+        testsupport::FakeMessages messages;
+        messages.addDemo();
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -117,6 +122,7 @@ int main(int argc, char** argv)
         documentKeys.teach(server);
         directory.teachUserGroupChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
+        messages.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

@@ -3,6 +3,7 @@
 #include "product/client/component/buscodes.h"
 #include "product/client/component/clockcomponent.h"
 #include "product/client/view/consolemanager.h"
+#include "product/client/view/messagebrowsermanager.h"
 #include "product/client/view/usergroupbrowsermanager.h"
 
 #include <initializer_list>
@@ -12,12 +13,13 @@ ApplicationComponent::ApplicationComponent(QObject* parent)
     , m_clockComponent(new ClockComponent(this))
     , m_consoleManager(new ConsoleManager(this))
     , m_userGroupBrowserManager(new UserGroupBrowserManager(this))
+    , m_messageBrowserManager(new MessageBrowserManager(this))
 {
     // Without the clock no manager is wired, and after a manager that cannot be wired the later ones are not
     // either: the delivery order must never skip a place.
     if (connectClockComponent()) {
-        for (const AbstractViewManager* manager :
-            std::initializer_list<const AbstractViewManager*> { m_consoleManager, m_userGroupBrowserManager }) {
+        for (const AbstractViewManager* manager : std::initializer_list<const AbstractViewManager*> {
+                 m_consoleManager, m_userGroupBrowserManager, m_messageBrowserManager }) {
             if (!connectAbstractViewManager(manager)) {
                 break;
             }

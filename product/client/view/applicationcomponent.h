@@ -11,6 +11,7 @@
 class ClockComponent;
 class ConsoleManager;
 class UserGroupBrowserManager;
+class MessageBrowserManager;
 
 // The root of the running client: it builds the bus, hangs the clock below the system connector and the view
 // managers below the executive connector, announces the start (the console opens) and starts the clock. Its
@@ -37,4 +38,5 @@ private:
     // message browser, message editor, message reader. Each view adds its manager at its place.
     ConsoleManager* const m_consoleManager;
     UserGroupBrowserManager* const m_userGroupBrowserManager;
+    MessageBrowserManager* const m_messageBrowserManager;
 };

@@ -1,9 +1,9 @@
 #include "product/client/view/messagebrowsermainpanetreewidget.h"
 
 #include "library/core/lib/registry.h"
+#include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
 #include "library/core/proxy/messagewriter.h"
-#include "library/database/lib/dbtimestamp.h"
 #include "library/gui/linguist.h"
 #include "product/client/view/messageviewer.h"
 #include "product/client/view/recordmimedata.h"
@@ -64,15 +64,6 @@ bool IsUnread(const Message& message)
 unsigned Permissions(const Message& message)
 {
     return message.has_message_security_descriptor() ? message.message_security_descriptor().permissions() : 0;
-}
-
-QString LocalDate(const std::string& text)
-{
-    try {
-        return QString::fromStdString(DbTimestamp(text).toLocalRfcString(nullptr));
-    } catch (const std::exception&) {
-        return QString();
-    }
 }
 
 // The icon of a row by the message's relation to its parent; each made once.
@@ -278,9 +269,11 @@ void MessageBrowserMainPaneTreeWidget::fillMessageItem(QTreeWidgetItem* item, co
     item->setText(FromColumn, QString::fromStdString(reader.senderDisplayNameAlphabetical()));
     item->setText(SubjectColumn, QString::fromStdString(message.message_subject()));
     if (withCreated) {
-        item->setText(CreatedColumn, LocalDate(message.message_creation_date()));
+        item->setText(
+            CreatedColumn, QString::fromStdString(GetLocalTimestampDisplay(message.message_creation_date(), false)));
     }
-    item->setText(ModifiedColumn, LocalDate(message.message_modification_date()));
+    item->setText(
+        ModifiedColumn, QString::fromStdString(GetLocalTimestampDisplay(message.message_modification_date(), false)));
     item->setIcon(ToColumn, RelationIcon(reader.parentRelation()));
     storeMessage(item, message);
 }

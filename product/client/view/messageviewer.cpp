@@ -1,9 +1,9 @@
 #include "product/client/view/messageviewer.h"
 
 #include "library/core/lib/waitcursor.h"
+#include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
 #include "library/core/proxy/userreader.h"
-#include "library/database/lib/dbtimestamp.h"
 #include "library/gui/serverexchange.h"
 #include "library/gui/textreader.h"
 #include "schema/selectmessagereply3.pb.h"
@@ -27,19 +27,6 @@ const QString CONTENT_WITH_CC = QStringLiteral("<b>From</b>: %1<br><b>Created</b
 const QString CONTENT_WITHOUT_CC = QStringLiteral(
     "<b>From</b>: %1<br><b>Created</b>: %2<br><b>Modified</b>: %3<br><b>Subject</b>: %4<br><b>To</b>: %5<br>%6");
 const QString REPLY_SUBJECT = QStringLiteral("RE: %1");
-
-QString LocalDate(const std::string& text)
-{
-    if (text.empty()) {
-        return QString();
-    }
-    try {
-        return QString::fromStdString(DbTimestamp(text).toLocalDisplayString(nullptr));
-    } catch (const std::exception&) {
-        // A time before 1970 has no local form on this machine.
-        return QString();
-    }
-}
 
 // The text decoded again with the character set that the HTML itself declares, UTF-8 when it declares none.
 QString DecodeAsDeclared(const QString& html)
@@ -108,8 +95,9 @@ QString FormatMessageReplyContent(const brv::data::Message& message)
     const QString sender = QString::fromStdString(reader.senderDisplayNameAlphabetical()).toHtmlEscaped();
     const QString to = FormatUserNames(SelectMessageUsers(message, brv::data::Message_ufield_TO)).toHtmlEscaped();
     const QString cc = FormatUserNames(SelectMessageUsers(message, brv::data::Message_ufield_CC)).toHtmlEscaped();
-    const QString created = LocalDate(message.message_creation_date());
-    const QString modified = LocalDate(message.message_modification_date());
+    const QString created = QString::fromStdString(GetLocalTimestampDisplay(message.message_creation_date(), true));
+    const QString modified
+        = QString::fromStdString(GetLocalTimestampDisplay(message.message_modification_date(), true));
     const QString subject = QString::fromStdString(message.message_subject()).toHtmlEscaped();
     const QString body = QString::fromStdString(message.message_body());
     // One pass of arg() over all places, so that a "%1" in a value is never taken for a place.

@@ -3441,4 +3441,19 @@
         <translation>Allow forward to others</translation>
     </message>
 </context>
+<context>
+    <name>MessageSearchDialog</name>
+    <message>
+        <source>WindowTitle</source>
+        <translation>Search for Messages</translation>
+    </message>
+    <message>
+        <source>MessageFrom</source>
+        <translation>Message From</translation>
+    </message>
+    <message>
+        <source>MessageSubject</source>
+        <translation>Message Subject</translation>
+    </message>
+</context>
 </TS>

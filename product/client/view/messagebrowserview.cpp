@@ -14,6 +14,7 @@
 #include "product/client/component/buscodes.h"
 #include "product/client/dialog/createmessagedialog.h"
 #include "product/client/dialog/messagebrowseroptionsdialog.h"
+#include "product/client/search/messagesearchdialog.h"
 #include "schema/deletemessagefolderreply3.pb.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
@@ -756,7 +757,16 @@ void MessageBrowserView::deleteMessage(const brv::data::Message& message)
     }
 }
 
-void MessageBrowserView::searchMessages() { }
+void MessageBrowserView::searchMessages()
+{
+    const QTreeWidgetItem* item = m_sidePane->getSelectedTreeWidgetItem();
+    if (item == nullptr || !item->data(0, MessageFolderRecordRole).canConvert<MessageFolder>()) {
+        return;
+    }
+    MessageSearchDialog dialog(MessageBrowserSidePaneTreeWidget::itemFolderId(item), LoggedOnUserId(), this);
+    connect(&dialog, &MessageSearchDialog::openMessage, this, &MessageBrowserView::editMessage);
+    dialog.exec();
+}
 
 void MessageBrowserView::toolsOptions()
 {

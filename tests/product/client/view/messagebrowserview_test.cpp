@@ -8,6 +8,10 @@
 #include "product/client/dialog/createmessagedialoggeneraltab.h"
 #include "product/client/dialog/messagebrowseroptionsdialog.h"
 #include "product/client/dialog/messagebrowseroptionsdialoggeneraltab.h"
+#include "product/client/search/messagesearchdialog.h"
+#include "product/client/view/applicationcomponent.h"
+#include "product/client/view/consoleview.h"
+#include "product/client/view/messagebrowsermanager.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserreply3.pb.h"
@@ -30,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -532,6 +537,79 @@ TEST_F(MessageBrowserViewTest, OpensMessagesAndClearsTheUnreadMarkOnce)
     browser.clickRow(THANKS);
     emit browser.list().itemDoubleClicked(browser.row(THANKS), 0);
     EXPECT_EQ(sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR).size(), 1U);
+}
+
+TEST_F(MessageBrowserViewTest, SearchesTheChosenFolderAndOpensTheChosenMessages)
+{
+    Browser browser(bus);
+    browser.clickRoot();
+    browser.clickFolder(TEAM);
+    bus.clear();
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<MessageSearchDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->searchButton()->click();
+        auto* results = dialog->findChild<QTableWidget*>();
+        ASSERT_EQ(results->rowCount(), 1);
+        results->selectRow(0);
+        dialog->openButton()->click();
+    });
+    browser.view->searchMessages();
+    EXPECT_TRUE(driver.done());
+    const auto opened = sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].message().message_id(), MEETING);
+
+    // Nothing chosen in the folder pane: no search.
+    browser.folders().clearSelection();
+    browser.view->searchMessages();
+}
+
+TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)
+{
+    ApplicationComponent component(nullptr);
+    const auto browsers = [] {
+        QList<MessageBrowserView*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* browser = qobject_cast<MessageBrowserView*>(widget)) {
+                found << browser;
+            }
+        }
+        return found;
+    };
+    QList<ConsoleView*> consoles; // the console that the start opened
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* console = qobject_cast<ConsoleView*>(widget)) {
+            consoles << console;
+        }
+    }
+    qDeleteAll(consoles);
+    auto* manager = component.findChild<MessageBrowserManager*>();
+    ASSERT_NE(manager, nullptr);
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_BROWSER, 1, std::string());
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_BROWSER, 1, std::string());
+    const QList<MessageBrowserView*> opened = browsers();
+    ASSERT_EQ(opened.size(), 2);
+    for (MessageBrowserView* browser : opened) {
+        EXPECT_TRUE(browser->isVisible());
+        browser->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::disconnect(browser, nullptr, nullptr, nullptr); // the test bus instead of the server
+        bus.wire(browser);
+        browser->messagesSelected();
+    }
+    bus.clear();
+    brv::data::OpenMessageRequest open;
+    *open.mutable_message() = opened[0]->mainPane()->getMessage(opened[0]->mainPane()->findMessageItem(WELCOME));
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_READER, 1, open.SerializeAsString());
+    EXPECT_EQ(sent<brv::data::UpdateMessageUserRequest>(66).size(), 2U); // one from each browser
+
+    // The user's own message opens no reader and reaches no browser.
+    bus.clear();
+    *open.mutable_message() = opened[0]->mainPane()->getMessage(opened[0]->mainPane()->findMessageItem(THANKS));
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_READER, 1, open.SerializeAsString());
+    EXPECT_TRUE(bus.requests().empty());
+    qDeleteAll(opened);
 }
 
 } // namespace

@@ -13,5 +13,7 @@ enum ItemType : int
     GroupItemType = 2007, // the user picker only
     GroupKeyItemType = 2008,
     UserItemType = 2009,
+    MessageRootItemType = 2012, // the message browser's "Messages"
+    MessageFolderItemType = 2013,
     UserGroupItemType = 2014 // the user-group window's groups and the user picker's user groups
 };

@@ -21,12 +21,15 @@
 // a member) change that directory while it runs, and a group's members are listed without the logged-on user.
 // Who holds a key to which document or folder is demo data as well (see FakeDocumentKeys::addDemo and
 // FakeFolderKeys::addDemo).
+// It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
+// FakeMessages::addDemo).
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakefolderkeys.h"
 #include "tests/support/fakelogon.h"
+#include "tests/support/fakemessages.h"
 #include "tests/support/fakeserver.h"
 
 #include <sys/prctl.h>
@@ -103,10 +106,13 @@ int main(int argc, char** argv)
         }
         testsupport::FakeDirectory directory;
         directory.addDemo();
+        directory.setUserRecordSource([&logon](int userId) { return logon.userRecord(userId); });
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
         testsupport::FakeFolderKeys folderKeys;
         folderKeys.addDemo(directory);
+        testsupport::FakeMessages messages;
+        messages.addDemo();
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -122,6 +128,7 @@ int main(int argc, char** argv)
         folderKeys.teach(server);
         directory.teachUserGroupChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
+        messages.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

@@ -152,6 +152,12 @@ brv::data::User FakeDirectory::user(const std::string& userName) const
     return {};
 }
 
+void FakeDirectory::setUserRecordSource(UserRecordSource source)
+{
+    const std::lock_guard lock(m_mutex);
+    m_userRecordSource = std::move(source);
+}
+
 void FakeDirectory::teach(FakeServer& server)
 {
     using Select = std::optional<std::string> (FakeDirectory::*)(const std::string&) const;
@@ -294,9 +300,12 @@ std::optional<std::string> FakeDirectory::selectUser(const std::string& payload)
     for (const brv::data::User& user : m_users) {
         const bool chosen = (request.has_user_id() && user.user_id() == request.user_id())
             || (request.has_user_group_id() && user.user_group_id() == request.user_group_id());
-        if (chosen && !Contains(request.exclude_user_id(), user.user_id())) {
-            *reply.add_user() = user;
+        if (!chosen || Contains(request.exclude_user_id(), user.user_id())) {
+            continue;
         }
+        const std::optional<brv::data::User> full
+            = request.has_user_id() && m_userRecordSource ? m_userRecordSource(user.user_id()) : std::nullopt;
+        *reply.add_user() = full ? *full : user;
     }
     return reply.SerializeAsString();
 }

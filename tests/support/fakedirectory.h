@@ -74,6 +74,12 @@ public:
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;
 
+    // Where the full record of a user selected by id comes from (the log-on's accounts in the demo server, so that
+    // the user reload answers with the address, properties and message folder of the log-on); the directory's own
+    // record serves when there is no source or the source knows no such user.
+    using UserRecordSource = std::function<std::optional<brv::data::User>(int userId)>;
+    void setUserRecordSource(UserRecordSource source);
+
     // Registers the six handlers on `server`; the directory must outlive the server's use of them.
     void teach(FakeServer& server);
 
@@ -115,6 +121,7 @@ private:
     std::vector<std::pair<int, int>> m_members; // user group id, user id
     std::function<std::optional<int>()> m_sessionUser;
     std::vector<brv::data::FolderKey> m_folderKeys;
+    UserRecordSource m_userRecordSource;
 };
 
 } // namespace testsupport

@@ -10,6 +10,7 @@
 #include "schema/selectuserreply3.pb.h"
 #include "schema/selectuserrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
+#include "schema/user3.pb.h"
 #include "schema/verifydisablemultifactorauthenticationreply3.pb.h"
 #include "schema/verifydisablemultifactorauthenticationrequest3.pb.h"
 #include "schema/verifyenablemultifactorauthenticationreply3.pb.h"
@@ -74,17 +75,32 @@ void SetEncrypted(brv::data::AuthenticateUserReply& reply, const ServerRsaKeys& 
     reply.GetReflection()->SetInt32(&reply, lengthField, static_cast<std::int32_t>(ciphertext.size()));
 }
 
+// The account's user record as the log-on reply carries it: the user-name hash, the stored password as the
+// descriptor's password, the address, the properties and the home and message folders.
 brv::data::User UserRecord(const FakeAccount& account)
 {
     brv::data::User user;
     user.set_user_id(account.id);
     user.set_user_group_id(account.id);
     user.set_user_name(account.userNameHash);
-    user.set_user_first_name(account.firstName);
     user.set_user_last_name(account.lastName);
+    user.set_user_first_name(account.firstName);
+    user.set_user_middle_name(std::string());
+    user.set_user_description(std::string());
     user.set_user_email_address(account.emailAddress);
     user.set_user_properties(account.properties);
     user.set_user_creation_date("2026-01-01 00:00:00");
+    brv::data::SecurityDescriptor& descriptor = *user.mutable_user_security_descriptor();
+    descriptor.set_active(1);
+    descriptor.set_active_region("Etc/UTC");
+    descriptor.set_active_from("00:00:00");
+    descriptor.set_active_to("23:59:59");
+    descriptor.set_audits(0);
+    descriptor.set_password(account.storedPassword);
+    descriptor.set_permissions(0);
+    descriptor.set_session_duration(0);
+    descriptor.set_expiration_date("9999-12-31 00:00:00");
+    descriptor.set_expiration_action(0);
     user.set_user_folder_id(account.id * 100);
     user.set_user_message_folder_id(account.id * 100 + 1);
     return user;
@@ -119,6 +135,13 @@ std::vector<std::string> FakeLogon::receivedCodes() const
 {
     const std::lock_guard lock(m_mutex);
     return m_receivedCodes;
+}
+
+std::optional<brv::data::User> FakeLogon::userRecord(std::int32_t userId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_accounts.find(userId);
+    return found == m_accounts.end() ? std::nullopt : std::optional<brv::data::User>(UserRecord(found->second));
 }
 
 std::optional<std::int32_t> FakeLogon::loggedOnUser() const
@@ -333,10 +356,8 @@ void FakeLogon::teach(FakeServer& server)
         brv::data::SelectUserRequest select;
         brv::data::SelectUserReply reply;
         if (select.ParseFromString(request.payload)) {
-            const std::lock_guard lock(m_mutex);
-            const auto found = m_accounts.find(select.user_id());
-            if (found != m_accounts.end()) {
-                *reply.add_user() = UserRecord(found->second);
+            if (const auto user = userRecord(select.user_id())) {
+                *reply.add_user() = *user;
             }
         }
         return FakeReply { 0, 0, reply.SerializeAsString() };
@@ -352,7 +373,15 @@ void FakeLogon::teach(FakeServer& server)
             return FakeReply { REFUSED_MAJOR_ERCODE, 0, std::string() };
         }
         if (update.user().has_user_properties()) {
-            found->second.properties = update.user().user_properties();
+            FakeAccount& account = found->second;
+            account.properties = update.user().user_properties();
+            // Switched on in the options, the check asks for the code that was mailed for it; switched off, it
+            // asks for none.
+            if ((account.properties & MULTI_FACTOR_BIT) == 0) {
+                account.multiFactorCode.clear();
+            } else if (account.multiFactorCode.empty()) {
+                account.multiFactorCode = m_mailedAuthcode;
+            }
         }
         if (update.user().has_user_email_address()) {
             found->second.emailAddress = update.user().user_email_address();

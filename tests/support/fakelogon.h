@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace brv::data {
+class User;
+} // namespace brv::data
+
 namespace testsupport {
 
 class FakeServer;
@@ -79,6 +83,8 @@ public:
     // The multi-factor codes the server was sent, in order.
     std::vector<std::string> receivedCodes() const;
     std::optional<std::int32_t> loggedOnUser() const;
+    // The account's full user record as the log-on and the reload (54, 1) by user id answer it.
+    std::optional<brv::data::User> userRecord(std::int32_t userId) const;
     // The account as the server holds it now, changes included.
     std::optional<FakeAccount> account(std::int32_t userId) const;
     // The code that the verify requests for a new address and for switching multi-factor authentication "mail";

@@ -22,7 +22,25 @@ MessageWriter::MessageWriter(brv::data::Message& message)
 MessageWriter::MessageWriter(brv::data::Message& message, const brv::data::User& sender)
     : m_message(&message)
 {
-    m_message->mutable_message_sender()->CopyFrom(sender);
+    // The sender travels with the message to every recipient: who he is and where replies go, never his
+    // credentials (the user-name hash, the password) or anything else of his account.
+    brv::data::User& copy = *m_message->mutable_message_sender();
+    copy.Clear();
+    if (sender.has_user_id()) {
+        copy.set_user_id(sender.user_id());
+    }
+    if (sender.has_user_first_name()) {
+        copy.set_user_first_name(sender.user_first_name());
+    }
+    if (sender.has_user_middle_name()) {
+        copy.set_user_middle_name(sender.user_middle_name());
+    }
+    if (sender.has_user_last_name()) {
+        copy.set_user_last_name(sender.user_last_name());
+    }
+    if (sender.has_user_message_folder_id()) {
+        copy.set_user_message_folder_id(sender.user_message_folder_id());
+    }
     if (!m_message->has_message_user_id()) {
         m_message->set_message_user_id(sender.user_id());
     }

@@ -13,7 +13,8 @@ class MessageWriter : public MessageProxy
 {
 public:
     explicit MessageWriter(brv::data::Message& message);
-    // Also copies the whole sender into the message and, when the message has no sender id yet, takes his id.
+    // Also makes the sender the message's sender (his id, names and message folder only) and, when the message
+    // has no sender id yet, takes his id.
     MessageWriter(brv::data::Message& message, const brv::data::User& sender);
     ~MessageWriter() override;
 

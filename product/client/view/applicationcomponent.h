@@ -12,6 +12,7 @@ class ClockComponent;
 class ConsoleManager;
 class DocumentBrowserManager;
 class UserGroupBrowserManager;
+class MessageBrowserManager;
 
 // The root of the running client: it builds the bus, hangs the clock below the system connector and the view
 // managers below the executive connector, announces the start (the console opens) and starts the clock. Its
@@ -39,4 +40,5 @@ private:
     ConsoleManager* const m_consoleManager;
     UserGroupBrowserManager* const m_userGroupBrowserManager;
     DocumentBrowserManager* const m_documentBrowserManager;
+    MessageBrowserManager* const m_messageBrowserManager;
 };

@@ -2,6 +2,7 @@
 
 #include "schema/document3.pb.h"
 #include "schema/folder3.pb.h"
+#include "schema/message3.pb.h"
 
 #include <QMimeData>
 #include <QString>
@@ -36,6 +37,11 @@ std::unique_ptr<QMimeData> RecordMimeData::fromFolder(const brv::data::Folder& f
     return RecordData(FOLDER_MIME_TYPE, folder);
 }
 
+std::unique_ptr<QMimeData> RecordMimeData::fromMessage(const brv::data::Message& message)
+{
+    return RecordData(MESSAGE_MIME_TYPE, message);
+}
+
 bool RecordMimeData::hasDocument(const QMimeData& data)
 {
     return data.hasFormat(QString::fromLatin1(DOCUMENT_MIME_TYPE));
@@ -46,6 +52,11 @@ bool RecordMimeData::hasFolder(const QMimeData& data)
     return data.hasFormat(QString::fromLatin1(FOLDER_MIME_TYPE));
 }
 
+bool RecordMimeData::hasMessage(const QMimeData& data)
+{
+    return data.hasFormat(QString::fromLatin1(MESSAGE_MIME_TYPE));
+}
+
 bool RecordMimeData::readDocument(const QMimeData& data, brv::data::Document& document)
 {
     return ReadRecord(data, DOCUMENT_MIME_TYPE, document);
@@ -54,4 +65,9 @@ bool RecordMimeData::readDocument(const QMimeData& data, brv::data::Document& do
 bool RecordMimeData::readFolder(const QMimeData& data, brv::data::Folder& folder)
 {
     return ReadRecord(data, FOLDER_MIME_TYPE, folder);
+}
+
+bool RecordMimeData::readMessage(const QMimeData& data, brv::data::Message& message)
+{
+    return ReadRecord(data, MESSAGE_MIME_TYPE, message);
 }

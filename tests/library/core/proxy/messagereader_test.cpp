@@ -73,6 +73,30 @@ TEST(MessageWriter, TakesTheSendersIdOnlyWhenTheMessageHasNone)
     EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(owned.message_sender(), sender));
 }
 
+TEST(MessageWriter, GivesTheMessageTheSendersNamesAndMessageFolderButNeverHisCredentials)
+{
+    User sender;
+    sender.set_user_id(42);
+    sender.set_user_first_name("Lois");
+    sender.set_user_middle_name("J");
+    sender.set_user_last_name("Lane");
+    sender.set_user_message_folder_id(4201);
+    sender.set_user_name("5E3F0A hash of the user name");
+    sender.set_user_email_address("lois@example.org");
+    sender.mutable_user_security_descriptor()->set_password("stored password");
+    Message message;
+    const MessageWriter writer(message, sender);
+
+    User expected;
+    expected.set_user_id(42);
+    expected.set_user_first_name("Lois");
+    expected.set_user_middle_name("J");
+    expected.set_user_last_name("Lane");
+    expected.set_user_message_folder_id(4201);
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(message.message_sender(), expected))
+        << message.message_sender().DebugString();
+}
+
 TEST(MessageReader, ReadsTheUsersFolderByWhetherHeReceivedTheMessage)
 {
     Message message;

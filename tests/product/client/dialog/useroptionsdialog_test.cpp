@@ -1,13 +1,19 @@
 #include "product/client/dialog/useroptionsdialog.h"
 
 #include "library/core/lib/registry.h"
+#include "library/core/proxy/userserver.h"
 #include "library/gui/dialog/confirmtextvaluedialog.h"
 #include "library/gui/linguist.h"
+#include "library/gui/serverexchange.h"
 #include "library/network/messagedispatcher.h"
 #include "resources/clientresources.h"
 #include "schema/resetuseremailaddressreply3.pb.h"
 #include "schema/resetuseremailaddressrequest3.pb.h"
+#include "schema/selectuserreply3.pb.h"
+#include "schema/selectuserrequest3.pb.h"
+#include "schema/updateuserrequest3.pb.h"
 #include "schema/verifyuseremailaddressresetrequest3.pb.h"
+#include "tests/support/fakedirectory.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
@@ -99,6 +105,17 @@ ModalDialogDriver::Handler Proceed(const char* title, const char* confirmation)
     };
 }
 
+QPushButton* ButtonWithText(UserOptionsDialog& dialog, const QString& text)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
 class UserOptionsDialogTest : public testing::Test
 {
 protected:
@@ -135,13 +152,7 @@ protected:
     static QLineEdit* addressField(UserOptionsDialog& dialog) { return dialog.findChild<QLineEdit*>(); }
     static QPushButton* buttonWithText(UserOptionsDialog& dialog, const QString& text)
     {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
+        return ButtonWithText(dialog, text);
     }
     static QPushButton* multiFactorButton(UserOptionsDialog& dialog)
     {
@@ -503,6 +514,121 @@ TEST_F(UserOptionsDialogTest, ReadsAsEnglish)
         EXPECT_TRUE(driver.done());
     }
     QApplication::removeTranslator(&translator);
+}
+
+constexpr std::int32_t BOB = 2;
+constexpr int UPDATE_USER = 69;
+constexpr int SELECT_USER = 54;
+
+// The demo server's user answers: the log-on's accounts from the demo users file and the pickers' directory, taught
+// in the demo server's order, with the directory's user selects by id answered from the log-on's records.
+class DemoUserOptionsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resources::InitClientResources();
+        std::string error;
+        const auto accounts
+            = FakeLogon::readAccounts(std::string(BRV_TEST_SUPPORT_DIRECTORY) + "/demo-users.txt", error);
+        ASSERT_TRUE(accounts) << error;
+        for (const testsupport::FakeAccount& account : *accounts) {
+            logon.addAccount(account);
+        }
+        directory.addDemo();
+        directory.setUserRecordSource([this](int userId) { return logon.userRecord(userId); });
+        logon.teach(server);
+        directory.teach(server);
+        MessageDispatcher::setServerName("127.0.0.1");
+        MessageDispatcher::setServerPort(server.port());
+        brv::data::User user;
+        user.set_user_id(BOB);
+        RegistrySingleton::instance()->setUser(user);
+    }
+
+    void TearDown() override { RegistrySingleton::instance()->clear(); }
+
+    // Answers the confirmation of a multi-factor switch and then types the mailed code.
+    static void expectMultiFactorSwitch(ModalDialogDriver& driver)
+    {
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+        driver.expect(ModalDialogDriver::TypeAndAccept(AUTHCODE));
+    }
+
+    // What the console sends after Options was accepted: the switches onto the user's current word.
+    void saveProperties(std::uint32_t properties)
+    {
+        brv::data::UpdateUserRequest request;
+        request.mutable_user()->set_user_id(BOB);
+        request.mutable_user()->set_user_properties(properties);
+        MessageDispatcher dispatcher(UPDATE_USER, 1, request.SerializeAsString());
+        ASSERT_TRUE(dispatcher.dispatch() && dispatcher.noEr());
+    }
+
+    testsupport::TemporarySettings settings;
+    // Declared before the server, so that the server's thread has stopped before the handlers' state goes.
+    FakeLogon logon;
+    testsupport::FakeDirectory directory;
+    testsupport::FakeServer server;
+};
+
+TEST_F(DemoUserOptionsTest, TheReloadByIdGivesTheLogOnRecordAndThePickersKeepTheDirectory)
+{
+    brv::data::User& user = RegistrySingleton::instance()->getUser();
+    ASSERT_TRUE(UserServer(user).reload());
+    const brv::data::User expected = *logon.userRecord(BOB);
+    EXPECT_EQ(user.user_email_address(), expected.user_email_address());
+    EXPECT_FALSE(user.user_email_address().empty());
+    EXPECT_TRUE(user.user_properties() & MULTI_FACTOR);
+    EXPECT_EQ(user.user_name(), expected.user_name()); // the user-name hash, as the log-on gave it
+    EXPECT_EQ(user.user_security_descriptor().password(), logon.account(BOB)->storedPassword);
+    EXPECT_EQ(user.user_message_folder_id(), 201);
+
+    UserOptionsDialog dialog(nullptr);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), QString::fromStdString(expected.user_email_address()));
+    EXPECT_TRUE(dialog.isMultiFactorAuthenticationEnabled());
+
+    // The pickers list a home group's users from the directory: names only.
+    brv::data::SelectUserRequest byGroup;
+    byGroup.set_user_group_id(2);
+    brv::data::SelectUserReply reply;
+    ASSERT_TRUE(serverexchange::Exchange(SELECT_USER, byGroup, reply));
+    ASSERT_EQ(reply.user_size(), 2);
+    EXPECT_EQ(reply.user(0).user_name(), "bob");
+    EXPECT_FALSE(reply.user(0).has_user_email_address());
+}
+
+TEST_F(DemoUserOptionsTest, OptionsChangedInTheDemoShowWhenOptionsIsOpenedAgain)
+{
+    {
+        UserOptionsDialog dialog(nullptr);
+        ModalDialogDriver driver;
+        driver.expect([](QWidget* widget) {
+            auto* confirm = qobject_cast<ConfirmTextValueDialog*>(widget);
+            ASSERT_NE(confirm, nullptr);
+            QTest::keyClicks(confirm->findChild<QLineEdit*>("value"), "robert@example.org");
+            QTest::keyClicks(confirm->findChild<QLineEdit*>("confirmation"), "robert@example.org");
+            confirm->findChild<QPushButton*>("ok")->click();
+        });
+        driver.expect(ModalDialogDriver::TypeAndAccept(AUTHCODE));
+        ButtonWithText(dialog, UserOptionsDialog::tr("SetUserEmailAddress"))->click();
+        expectMultiFactorSwitch(driver);
+        ButtonWithText(dialog, UserOptionsDialog::tr("DisableMultiFactorAuthenticationForYourAccount"))->click();
+        EXPECT_TRUE(driver.done());
+        ASSERT_FALSE(dialog.isMultiFactorAuthenticationEnabled());
+        saveProperties(MESSAGE_RECEIVED);
+    }
+    UserOptionsDialog again(nullptr);
+    EXPECT_EQ(again.findChild<QLineEdit*>()->text(), "robert@example.org");
+    EXPECT_FALSE(again.isMultiFactorAuthenticationEnabled());
+    EXPECT_TRUE(again.isMessageReceivedNotificationEnabled());
+    EXPECT_TRUE(logon.account(BOB)->multiFactorCode.empty()); // the next log-on asks for no code
+
+    // Switched on again, the next log-on asks for the code that was mailed for it.
+    saveProperties(MULTI_FACTOR);
+    UserOptionsDialog third(nullptr);
+    EXPECT_TRUE(third.isMultiFactorAuthenticationEnabled());
+    EXPECT_EQ(logon.account(BOB)->multiFactorCode, AUTHCODE);
 }
 
 } // namespace

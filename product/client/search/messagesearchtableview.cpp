@@ -1,0 +1,12 @@
+#include "product/client/search/messagesearchtableview.h"
+
+#include "library/gui/messagesearchdelegate.h"
+
+MessageSearchTableView::MessageSearchTableView(QWidget* parent)
+    : SearchTableView(parent)
+{
+    setItemDelegateForColumn(0, new MessageSearchDelegate(this));
+    addRow(0);
+    resizeColumnToContents(0);
+    show();
+}

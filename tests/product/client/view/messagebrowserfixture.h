@@ -1,0 +1,91 @@
+#pragma once
+
+#include "library/core/lib/registry.h"
+#include "library/network/messagedispatcher.h"
+#include "resources/clientresources.h"
+#include "tests/support/busrecorder.h"
+#include "tests/support/fakemessages.h"
+#include "tests/support/fakeserver.h"
+#include "tests/support/pinnedtimezone.h"
+#include "tests/support/temporarysettings.h"
+
+#include <gmock/gmock.h>
+
+#include <google/protobuf/message.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The message browser's world in a test: alice logged on, the demo messages of the fake server, and a bus that
+// answers every server request at once by exchanging it with that server, as the server component does. Client-side
+// requests (the negative majors) are only recorded.
+class MessageBrowserFixture : public testing::Test
+{
+protected:
+    static constexpr int ALICE = 1;
+    static constexpr int ALICE_ROOT = 101;
+    static constexpr int TEAM = 102;
+
+    void SetUp() override
+    {
+        resources::InitClientResources();
+        messages.addDemo();
+        messages.teach(server);
+        MessageDispatcher::setServerName("127.0.0.1");
+        MessageDispatcher::setServerPort(server.port());
+        brv::data::User alice;
+        alice.set_user_id(ALICE);
+        alice.set_user_first_name("Alice");
+        alice.set_user_last_name("Liddell");
+        alice.set_user_message_folder_id(ALICE_ROOT);
+        alice.set_user_name("hash of alice");
+        RegistrySingleton::instance()->setUser(alice);
+        bus.setResponder([](const BusRecorder::Request& request) -> std::optional<BusRecorder::Answer> {
+            if (request.majorOpcode < 0) {
+                return std::nullopt;
+            }
+            MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
+            if (!dispatcher.dispatch()) {
+                return BusRecorder::Answer { -1, 1, std::string() };
+            }
+            return BusRecorder::Answer { dispatcher.getMajorErcode(), dispatcher.getMinorErcode(),
+                dispatcher.getReply() };
+        });
+    }
+
+    void TearDown() override { RegistrySingleton::instance()->clear(); }
+
+    // The requests of one major opcode that reached the bus, parsed.
+    template <typename Record> std::vector<Record> sent(int majorOpcode, int minorOpcode = 1) const
+    {
+        std::vector<Record> records;
+        for (const BusRecorder::Request& request : bus.requests()) {
+            if (request.majorOpcode == majorOpcode && request.minorOpcode == minorOpcode) {
+                Record record;
+                EXPECT_TRUE(record.ParseFromString(request.request));
+                records.push_back(record);
+            }
+        }
+        return records;
+    }
+
+    std::vector<int> majors() const
+    {
+        std::vector<int> opcodes;
+        for (const BusRecorder::Request& request : bus.requests()) {
+            opcodes.push_back(request.majorOpcode);
+        }
+        return opcodes;
+    }
+
+    TemporarySettings settings;
+    PinnedTimeZone zone { "UTC" };
+    // Declared before the server, so that the server's thread has stopped before the handlers' state goes.
+    FakeMessages messages;
+    FakeServer server;
+    BusRecorder bus;
+};
+
+} // namespace testsupport

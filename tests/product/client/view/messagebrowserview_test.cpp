@@ -1,0 +1,615 @@
+#include "product/client/view/messagebrowserview.h"
+
+#include "library/gui/itemtype.h"
+#include "library/gui/linguist.h"
+#include "library/gui/textreader.h"
+#include "product/client/component/buscodes.h"
+#include "product/client/dialog/createmessagedialog.h"
+#include "product/client/dialog/createmessagedialoggeneraltab.h"
+#include "product/client/dialog/messagebrowseroptionsdialog.h"
+#include "product/client/dialog/messagebrowseroptionsdialoggeneraltab.h"
+#include "product/client/search/messagesearchdialog.h"
+#include "product/client/view/applicationcomponent.h"
+#include "product/client/view/consoleview.h"
+#include "product/client/view/messagebrowsermanager.h"
+#include "schema/deletemessagefolderrequest3.pb.h"
+#include "schema/deletemessagerequest3.pb.h"
+#include "schema/deletemessageuserreply3.pb.h"
+#include "schema/deletemessageuserrequest3.pb.h"
+#include "schema/insertmessagefolderrequest3.pb.h"
+#include "schema/insertmessagerequest3.pb.h"
+#include "schema/openmessagerequest3.pb.h"
+#include "schema/selectmessagefolderrequest3.pb.h"
+#include "schema/selectmessagerequest3.pb.h"
+#include "schema/selectmessageuserrequest3.pb.h"
+#include "schema/updatemessagerequest3.pb.h"
+#include "schema/updatemessageuserrequest3.pb.h"
+#include "tests/product/client/view/messagebrowserfixture.h"
+#include "tests/support/modaldialogdriver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using testsupport::ModalDialogDriver;
+
+constexpr int WELCOME = 1; // bob's unread message to alice, in her root
+constexpr int THANKS = 2; // alice's reply to it, in her root
+constexpr int MEETING = 3; // alice's, in "Team"
+constexpr int BUDGET = 4; // carol's to alice, read, in her root
+constexpr unsigned PRINT_BIT = 1U << 6;
+
+// A browser wired to the test bus, deleted at the end of the test.
+struct Browser
+{
+    explicit Browser(testsupport::BusRecorder& bus)
+        : view(new MessageBrowserView(nullptr))
+    {
+        view->setAttribute(Qt::WA_DeleteOnClose, false);
+        bus.wire(view.get());
+    }
+
+    MessageBrowserMainPaneTreeWidget& list() const { return *view->mainPane(); }
+    MessageBrowserSidePaneTreeWidget& folders() const { return *view->sidePane(); }
+    QTreeWidgetItem* row(int messageId) const { return list().findMessageItem(messageId); }
+    void clickRoot() const { view->sidePane()->itemClicked(folders().rootItem()); }
+    void clickFolder(int folderId) const
+    {
+        QTreeWidgetItem* item = folders().findMessageFolderItem(folderId);
+        ASSERT_NE(item, nullptr);
+        folders().setCurrentItem(item);
+        folders().itemClicked(item);
+    }
+    void clickRow(int messageId) const
+    {
+        QTreeWidgetItem* item = row(messageId);
+        ASSERT_NE(item, nullptr);
+        list().setCurrentItem(item);
+        emit list().itemClicked(item, 0);
+    }
+    std::vector<int> listedIds() const
+    {
+        std::vector<int> ids;
+        for (int index = 0; index < list().topLevelItemCount(); ++index) {
+            ids.push_back(list().getMessage(list().topLevelItem(index)).message_id());
+        }
+        return ids;
+    }
+    QStringList folderNames() const
+    {
+        QStringList names;
+        for (int index = 0; index < folders().rootItem()->childCount(); ++index) {
+            names << folders().rootItem()->child(index)->text(0);
+        }
+        return names;
+    }
+
+    std::unique_ptr<MessageBrowserView> view;
+};
+
+class MessageBrowserViewTest : public testsupport::MessageBrowserFixture
+{
+};
+
+TEST_F(MessageBrowserViewTest, ListsTheRootWithItsFoldersNewestFirstAndUnreadInBold)
+{
+    Browser browser(bus);
+    EXPECT_EQ(browser.view->windowTitle(), MessageBrowserView::tr("MessageBrowserWindowTitle") + " [127.0.0.1]");
+    browser.clickRoot();
+
+    EXPECT_THAT(majors(), testing::ElementsAre(49, 50, 51));
+    const auto folders = sent<brv::data::SelectMessageFolderRequest>(49);
+    ASSERT_EQ(folders.size(), 1U);
+    EXPECT_EQ(folders[0].message_folder_user_id(), ALICE);
+    EXPECT_EQ(folders[0].message_folder_parent_id(), ALICE_ROOT);
+    const auto own = sent<brv::data::SelectMessageRequest>(50);
+    ASSERT_EQ(own.size(), 1U);
+    EXPECT_EQ(own[0].message_user_id(), ALICE);
+    EXPECT_FALSE(own[0].has_message_folder_id()); // every message, whatever its folder
+    const auto received = sent<brv::data::SelectMessageUserRequest>(51);
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].message_user_user_id(), ALICE);
+    EXPECT_FALSE(received[0].has_message_user_message_folder_id());
+
+    // Only alice's folder directly under her root; bob's is not hers.
+    EXPECT_EQ(browser.folderNames(), QStringList { "Team" });
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
+    const QTreeWidgetItem* welcome = browser.row(WELCOME);
+    EXPECT_EQ(welcome->text(MessageBrowserMainPaneTreeWidget::SubjectColumn), "Welcome aboard");
+    EXPECT_EQ(welcome->text(MessageBrowserMainPaneTreeWidget::FromColumn), "Marley, Bob");
+    EXPECT_EQ(welcome->text(MessageBrowserMainPaneTreeWidget::ModifiedColumn), "2026-12-01 09:00:00");
+    EXPECT_TRUE(welcome->font(MessageBrowserMainPaneTreeWidget::SubjectColumn).bold());
+    EXPECT_TRUE(welcome->font(MessageBrowserMainPaneTreeWidget::ModifiedColumn).bold());
+    EXPECT_FALSE(browser.row(BUDGET)->font(MessageBrowserMainPaneTreeWidget::SubjectColumn).bold());
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessagesSelected());
+}
+
+TEST_F(MessageBrowserViewTest, AFolderAndTheActivationModeChooseWhatIsListed)
+{
+    Browser browser(bus);
+    browser.clickRoot();
+    bus.clear();
+    browser.clickFolder(TEAM);
+    EXPECT_THAT(majors(), testing::ElementsAre(50, 51));
+    EXPECT_EQ(sent<brv::data::SelectMessageRequest>(50).at(0).message_folder_id(), TEAM);
+    EXPECT_EQ(sent<brv::data::SelectMessageUserRequest>(51).at(0).message_user_message_folder_id(), TEAM);
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(MEETING));
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessageFolderSelected());
+
+    // Stored through the options dialog, the next click on Messages lists only what lies in the root itself.
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<MessageBrowserOptionsDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->getGeneralTab()
+            ->getButtonGroup()
+            ->button(MessageBrowserOptionsDialog::SHOW_MESSAGES_NOT_IN_FOLDERS)
+            ->click();
+        dialog->getOkPushButton()->click();
+    });
+    browser.view->toolsOptions();
+    EXPECT_TRUE(driver.done());
+    bus.clear();
+    browser.clickRoot();
+    EXPECT_EQ(sent<brv::data::SelectMessageRequest>(50).at(0).message_folder_id(), ALICE_ROOT);
+    EXPECT_EQ(sent<brv::data::SelectMessageUserRequest>(51).at(0).message_user_message_folder_id(), ALICE_ROOT);
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, THANKS, WELCOME));
+}
+
+TEST_F(MessageBrowserViewTest, EnablesTheActionsOfEachMode)
+{
+    Browser browser(bus);
+    MessageBrowserView& view = *browser.view;
+    // Columns: new folder, new message, save, save all, edit folder, edit message, delete folder, delete message,
+    // search, refresh, view permissions; options is always on.
+    const struct
+    {
+        int mode;
+        const char* enabled;
+    } rows[] = {
+        { view.modeStart(), "---------++" },
+        { view.modeMessagesSelected(), "++------+++" },
+        { view.modeMessageFolderSelected(), "++--+-+-+++" },
+        { view.modeMessageFolderDeleted(), "++-------++" },
+        { view.modeMessageSelected(), "++---+-++-+" },
+        { view.modeMessageModified(), "++++-+-++-+" },
+        { view.modeMessageReverted(), "++++-+-++-+" },
+        { view.modeMessageDeleted(), "++------+-+" },
+        { view.modeMessageSaved(), "++-+-+-++-+" },
+        { view.modeMessagesSaved(), "++---+-++++" },
+    };
+    const QAction* actions[] = { view.newMessageFolderAction(), view.newMessageAction(), view.saveAction(),
+        view.saveAllAction(), view.editMessageFolderAction(), view.editMessageAction(),
+        view.deleteMessageFolderAction(), view.deleteMessageAction(), view.searchMessagesAction(), view.refreshAction(),
+        view.viewPermissionsAction() };
+    EXPECT_EQ(view.getMode(), view.modeStart());
+    for (const auto& row : rows) {
+        view.setMode(row.mode);
+        SCOPED_TRACE(view.getModeName(row.mode));
+        std::string states;
+        for (const QAction* action : actions) {
+            states += action->isEnabled() ? '+' : '-';
+        }
+        EXPECT_EQ(states, row.enabled);
+        EXPECT_TRUE(view.optionsAction()->isEnabled());
+    }
+}
+
+TEST_F(MessageBrowserViewTest, FillsOnlyTheBrowserThatAskedAndAppliesChangesInEvery)
+{
+    Browser asking(bus);
+    Browser other(bus);
+    other.clickRoot();
+    asking.clickRoot();
+    other.list().clear();
+    other.folders().resetPane();
+    bus.clear();
+    asking.clickRoot();
+    EXPECT_EQ(asking.list().topLevelItemCount(), 4);
+    EXPECT_EQ(other.list().topLevelItemCount(), 0);
+    EXPECT_TRUE(other.folderNames().isEmpty());
+
+    other.clickRoot();
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::TypeAndAccept("Archive"));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    const auto inserted = sent<brv::data::InsertMessageFolderRequest>(29);
+    ASSERT_EQ(inserted.size(), 1U);
+    EXPECT_EQ(inserted[0].message_folder().message_folder_name(), "Archive");
+    EXPECT_EQ(inserted[0].message_folder().message_folder_parent_id(), ALICE_ROOT);
+    EXPECT_EQ(inserted[0].message_folder().message_folder_user_id(), ALICE);
+    EXPECT_EQ(
+        inserted[0].message_folder().message_folder_security_descriptor().expiration_date(), "9999-12-31 00:00:00");
+    EXPECT_EQ(asking.folderNames(), (QStringList { "Team", "Archive" }));
+    EXPECT_EQ(other.folderNames(), (QStringList { "Team", "Archive" }));
+
+    // Cancel and an empty name send nothing.
+    bus.clear();
+    driver.expect(ModalDialogDriver::Reject());
+    driver.expect(ModalDialogDriver::TypeAndAccept(""));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(MessageBrowserViewTest, RenamesAndDeletesFoldersAndRefusesToDeleteOneThatHoldsMessages)
+{
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    const int team = TEAM;
+    brv::data::MessageFolder folder;
+    folder.set_message_folder_id(team);
+    folder.set_message_folder_name("Team");
+
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::TypeAndAccept("Crew"));
+    asking.view->editMessageFolder(folder);
+    EXPECT_EQ(asking.folderNames(), QStringList { "Crew" });
+    EXPECT_EQ(other.folderNames(), QStringList { "Crew" });
+
+    // The folder still holds alice's meeting notes: the asking browser says so, once; the folder stays.
+    QString text;
+    QString title;
+    driver.expect([&title](QWidget* box) {
+        title = box->windowTitle();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    driver.expect([&text](QWidget* box) {
+        text = qobject_cast<QMessageBox*>(box)->text();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    asking.view->deleteMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(title, MessageBrowserView::tr("DeleteMessageFolderDialogTitle"));
+    EXPECT_EQ(text, MessageBrowserView::tr("CannotDeleteNonEmptyMessageFolder"));
+    EXPECT_EQ(driver.handledCount(), 3);
+    EXPECT_EQ(other.folderNames(), QStringList { "Crew" });
+    ASSERT_EQ(sent<brv::data::DeleteMessageFolderRequest>(14).size(), 1U);
+
+    // Emptied, it goes from both browsers.
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    asking.clickRoot();
+    other.clickRoot();
+    folder.set_message_folder_id(900);
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    asking.view->deleteMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(asking.folderNames(), QStringList { "Crew" });
+    EXPECT_EQ(other.folderNames(), QStringList { "Crew" });
+}
+
+TEST_F(MessageBrowserViewTest, ShowsTheMessageWithItsChainAndSubjectsAsText)
+{
+    messages.addMessage(20, 2, 201, "First <b>draft</b>", "<p>one</p>", "2026-12-05 10:00:00");
+    messages.addMessage(21, 1, ALICE_ROOT, "Second", "<p>two</p>", "2026-12-05 11:00:00", 20, 1);
+    messages.addMessage(22, 1, ALICE_ROOT, "Third", "<p><i>three</i></p>", "2026-12-05 12:00:00", 21, 1);
+    messages.addRecipient(22, 2, brv::data::Message_ufield_TO, 201, true);
+    Browser browser(bus);
+    browser.clickRoot();
+    browser.clickRow(22);
+
+    const auto [full, chain] = MessageViewer::getMessageChain(browser.view->getMessage(), false, false, false, false);
+    const QStringList blocks = full.split("<hr>");
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_THAT(blocks[0].toStdString(), testing::HasSubstr("<b>Subject</b>: Third<br><b>To</b>: Marley, Bob<br>"));
+    EXPECT_THAT(blocks[0].toStdString(), testing::EndsWith("<p><i>three</i></p>"));
+    EXPECT_THAT(blocks[1].toStdString(), testing::HasSubstr("<p>two</p>"));
+    EXPECT_THAT(blocks[2].toStdString(), testing::HasSubstr("<b>Subject</b>: First &lt;b&gt;draft&lt;/b&gt;<br>"));
+    EXPECT_EQ(chain, blocks[1] + "<hr>" + blocks[2]);
+    // The own message carries the chain for the editor; the viewer shows the subject as text.
+    EXPECT_EQ(browser.view->getMessage().message_parent_chain_cache(), chain.toStdString());
+    EXPECT_THAT(
+        browser.view->getMessageTextReader()->toPlainText().toStdString(), testing::HasSubstr("First <b>draft</b>"));
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessagesSaved());
+}
+
+TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
+{
+    Browser creating(bus);
+    Browser other(bus);
+    creating.clickRoot();
+    other.clickRoot();
+    bus.clear();
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<CreateMessageDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->generalTab()->subjectLineEdit(), "  Lunch  ");
+        dialog->okPushButton()->click();
+    });
+    creating.view->newMessage(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+
+    EXPECT_THAT(majors(), testing::ElementsAre(30, common::opcode::OPEN_MESSAGE_EDITOR));
+    const auto inserted = sent<brv::data::InsertMessageRequest>(30);
+    ASSERT_EQ(inserted.size(), 1U);
+    const brv::data::Message& message = inserted[0].message();
+    EXPECT_EQ(message.message_subject(), "Lunch");
+    EXPECT_EQ(message.message_folder_id(), ALICE_ROOT);
+    EXPECT_EQ(message.message_user_id(), ALICE);
+    EXPECT_EQ(message.message_sender().user_last_name(), "Liddell");
+    EXPECT_FALSE(message.message_sender().has_user_name());
+    EXPECT_EQ(message.message_security_descriptor().permissions(), testsupport::FakeMessages::DEFAULT_PERMISSIONS);
+    const auto opened = sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR);
+    ASSERT_EQ(opened.size(), 1U);
+    const int id = opened[0].message().message_id();
+    EXPECT_GE(id, 1000);
+    EXPECT_NE(creating.row(id), nullptr);
+    EXPECT_NE(other.row(id), nullptr);
+
+    // A refused insert shows nothing and opens nothing.
+    bus.clear();
+    bus.answer(30, { 0, 0, std::string() });
+    bus.setResponder(nullptr);
+    driver.expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<CreateMessageDialog*>(widget);
+        QTest::keyClicks(dialog->generalTab()->subjectLineEdit(), "Nothing");
+        dialog->okPushButton()->click();
+    });
+    creating.view->newMessage(ALICE_ROOT);
+    EXPECT_THAT(majors(), testing::ElementsAre(30));
+    EXPECT_EQ(creating.list().topLevelItemCount(), 5);
+}
+
+TEST_F(MessageBrowserViewTest, SavesTheEditedPermissionsOfOwnMessages)
+{
+    Browser browser(bus);
+    browser.clickRoot();
+    QTreeWidgetItem* row = browser.row(THANKS);
+    row->setExpanded(true);
+    ASSERT_EQ(row->childCount(), 1);
+    QTreeWidgetItem* print = row->child(0)->child(4);
+    EXPECT_EQ(print->text(0), Linguist::tr("Print"));
+    EXPECT_TRUE(print->flags() & Qt::ItemIsEnabled);
+    // Bob's message is his to change, not alice's.
+    browser.row(WELCOME)->setExpanded(true);
+    EXPECT_FALSE(browser.row(WELCOME)->child(0)->child(4)->flags() & Qt::ItemIsEnabled);
+
+    print->setCheckState(0, Qt::Checked);
+    browser.list().setCurrentItem(print);
+    emit browser.list().itemClicked(print, 0);
+    EXPECT_TRUE(browser.list().isMessageModified(row));
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessageModified());
+    EXPECT_TRUE(browser.view->saveAction()->isEnabled());
+
+    bus.clear();
+    browser.view->saveMessage();
+    const auto saved = sent<brv::data::UpdateMessageRequest>(65);
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].message().message_id(), THANKS);
+    EXPECT_EQ(saved[0].message().message_security_descriptor().permissions() & PRINT_BIT, PRINT_BIT);
+    EXPECT_FALSE(browser.list().isMessageModified());
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessagesSaved());
+    EXPECT_EQ(messages.message(THANKS)->message_security_descriptor().permissions() & PRINT_BIT, PRINT_BIT);
+
+    // Save All asks once, lists the subjects, and saves when told to.
+    print->setCheckState(0, Qt::Unchecked);
+    emit browser.list().itemClicked(print, 0);
+    bus.clear();
+    ModalDialogDriver driver;
+    QString listed;
+    driver.expect([&listed](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        listed = box->informativeText();
+        box->button(QMessageBox::No)->click();
+    });
+    browser.view->saveAllMessages();
+    EXPECT_EQ(listed, "Thank you");
+    EXPECT_TRUE(bus.requests().empty());
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessageReverted());
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
+    browser.view->saveAllMessages();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(sent<brv::data::UpdateMessageRequest>(65).size(), 1U);
+    EXPECT_EQ(messages.message(THANKS)->message_security_descriptor().permissions() & PRINT_BIT, 0U);
+}
+
+TEST_F(MessageBrowserViewTest, MovesOwnMessagesAndReceivedCopiesWhereTheyNowBelong)
+{
+    Browser root(bus);
+    Browser team(bus);
+    root.clickRoot();
+    team.clickRoot();
+    team.clickFolder(TEAM);
+    bus.clear();
+
+    // Alice's reply into Team: the team list shows no partial row, the list of every message keeps it.
+    root.view->moveMessage(root.list().getMessage(root.row(THANKS)), TEAM);
+    const auto moved = sent<brv::data::UpdateMessageRequest>(65, -25);
+    ASSERT_EQ(moved.size(), 1U);
+    EXPECT_EQ(moved[0].message().message_id(), THANKS);
+    EXPECT_EQ(moved[0].message().message_folder_id(), TEAM);
+    EXPECT_EQ(moved[0].message().message_subject(), "Thank you");
+    EXPECT_EQ(messages.message(THANKS)->message_folder_id(), TEAM);
+    EXPECT_EQ(team.row(THANKS), nullptr);
+    ASSERT_NE(root.row(THANKS), nullptr);
+    EXPECT_EQ(root.list().getMessage(root.row(THANKS)).message_subject(), "Thank you");
+
+    // Bob's message out of the root folder: alice's copy moves, and the team list drops a message that leaves it.
+    bus.clear();
+    root.view->moveMessage(root.list().getMessage(root.row(WELCOME)), TEAM);
+    const auto copies = sent<brv::data::UpdateMessageUserRequest>(66, -25);
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(copies[0].message().message_user_message_id(), WELCOME);
+    EXPECT_EQ(copies[0].message().message_user_user_id(), ALICE);
+    EXPECT_EQ(copies[0].message().message_user_message_folder_id(), TEAM);
+    EXPECT_EQ(messages.recipientRow(WELCOME, ALICE)->first, TEAM);
+    ASSERT_NE(root.row(WELCOME), nullptr);
+    EXPECT_EQ(root.list().getMessage(root.row(WELCOME)).message_user_message_folder_id(), TEAM);
+    team.view->moveMessage(team.list().getMessage(team.row(MEETING)), ALICE_ROOT);
+    EXPECT_EQ(team.row(MEETING), nullptr);
+
+    // A move into the folder the message lies in sends nothing.
+    bus.clear();
+    root.view->moveMessage(root.list().getMessage(root.row(BUDGET)), ALICE_ROOT);
+    EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser)
+{
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    ModalDialogDriver driver;
+    QString subject;
+    driver.expect([&subject](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        subject = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    asking.view->deleteMessage(asking.list().getMessage(asking.row(MEETING)));
+    EXPECT_EQ(subject, "Team meeting notes");
+    const auto deleted = sent<brv::data::DeleteMessageRequest>(15);
+    ASSERT_EQ(deleted.size(), 1U);
+    EXPECT_EQ(deleted[0].message_id(), MEETING);
+    EXPECT_EQ(deleted[0].message_user_id(), ALICE);
+    EXPECT_EQ(deleted[0].message_subject(), "Team meeting notes");
+    EXPECT_EQ(asking.row(MEETING), nullptr);
+    EXPECT_EQ(other.row(MEETING), nullptr);
+
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    asking.view->deleteMessage(asking.list().getMessage(asking.row(BUDGET)));
+    const auto copies = sent<brv::data::DeleteMessageUserRequest>(16);
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(copies[0].message_user_message_id(), BUDGET);
+    EXPECT_EQ(copies[0].message_user_user_id(), ALICE);
+    EXPECT_TRUE(sent<brv::data::DeleteMessageRequest>(15).size() == 1U);
+    EXPECT_EQ(other.row(BUDGET), nullptr);
+    EXPECT_EQ(other.view->getMode(), other.view->modeMessageDeleted());
+
+    // Another user taken off a message in an editor is not alice's copy going.
+    brv::data::DeleteMessageUserRequest recipient;
+    recipient.set_message_user_message_id(WELCOME);
+    recipient.set_message_user_user_id(3);
+    emit bus.deliverReply(16, 1, recipient.SerializeAsString(), 0, 0, [] {
+        brv::data::DeleteMessageUserReply reply;
+        reply.set_return_code(1);
+        return reply.SerializeAsString();
+    }());
+    EXPECT_NE(other.row(WELCOME), nullptr);
+
+    // Cancel sends nothing.
+    bus.clear();
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Cancel));
+    asking.view->deleteMessage(asking.list().getMessage(asking.row(WELCOME)));
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(MessageBrowserViewTest, OpensMessagesAndClearsTheUnreadMarkOnce)
+{
+    Browser browser(bus);
+    browser.clickRoot();
+    browser.clickRow(WELCOME);
+    bus.clear();
+    emit browser.list().itemDoubleClicked(browser.row(WELCOME), 0);
+    const auto opened = sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_READER);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].message().message_id(), WELCOME);
+    // A received copy carries the whole text for the reader.
+    EXPECT_THAT(opened[0].message().message_chain_cache(), testing::HasSubstr("Welcome to the team"));
+
+    browser.view->handleOpenMessage(opened[0].message());
+    const auto read = sent<brv::data::UpdateMessageUserRequest>(66);
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_EQ(read[0].message().message_user_message_id(), WELCOME);
+    EXPECT_EQ(read[0].message().message_user_properties(), 0U);
+    EXPECT_EQ(messages.recipientRow(WELCOME, ALICE)->second, 0U);
+    EXPECT_FALSE(browser.row(WELCOME)->font(MessageBrowserMainPaneTreeWidget::SubjectColumn).bold());
+    EXPECT_FALSE(browser.list().isMessageModified(browser.row(WELCOME)));
+
+    browser.view->handleOpenMessage(browser.list().getMessage(browser.row(WELCOME)));
+    EXPECT_EQ(sent<brv::data::UpdateMessageUserRequest>(66).size(), 1U);
+
+    browser.clickRow(THANKS);
+    emit browser.list().itemDoubleClicked(browser.row(THANKS), 0);
+    EXPECT_EQ(sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR).size(), 1U);
+}
+
+TEST_F(MessageBrowserViewTest, SearchesTheChosenFolderAndOpensTheChosenMessages)
+{
+    Browser browser(bus);
+    browser.clickRoot();
+    browser.clickFolder(TEAM);
+    bus.clear();
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<MessageSearchDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->searchButton()->click();
+        auto* results = dialog->findChild<QTableWidget*>();
+        ASSERT_EQ(results->rowCount(), 1);
+        results->selectRow(0);
+        dialog->openButton()->click();
+    });
+    browser.view->searchMessages();
+    EXPECT_TRUE(driver.done());
+    const auto opened = sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].message().message_id(), MEETING);
+
+    // Nothing chosen in the folder pane: no search.
+    browser.folders().clearSelection();
+    browser.view->searchMessages();
+}
+
+TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)
+{
+    ApplicationComponent component(nullptr);
+    const auto browsers = [] {
+        QList<MessageBrowserView*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* browser = qobject_cast<MessageBrowserView*>(widget)) {
+                found << browser;
+            }
+        }
+        return found;
+    };
+    QList<ConsoleView*> consoles; // the console that the start opened
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* console = qobject_cast<ConsoleView*>(widget)) {
+            consoles << console;
+        }
+    }
+    qDeleteAll(consoles);
+    auto* manager = component.findChild<MessageBrowserManager*>();
+    ASSERT_NE(manager, nullptr);
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_BROWSER, 1, std::string());
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_BROWSER, 1, std::string());
+    const QList<MessageBrowserView*> opened = browsers();
+    ASSERT_EQ(opened.size(), 2);
+    for (MessageBrowserView* browser : opened) {
+        EXPECT_TRUE(browser->isVisible());
+        browser->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::disconnect(browser, nullptr, nullptr, nullptr); // the test bus instead of the server
+        bus.wire(browser);
+        browser->messagesSelected();
+    }
+    bus.clear();
+    brv::data::OpenMessageRequest open;
+    *open.mutable_message() = opened[0]->mainPane()->getMessage(opened[0]->mainPane()->findMessageItem(WELCOME));
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_READER, 1, open.SerializeAsString());
+    EXPECT_EQ(sent<brv::data::UpdateMessageUserRequest>(66).size(), 2U); // one from each browser
+
+    // The user's own message opens no reader and reaches no browser.
+    bus.clear();
+    *open.mutable_message() = opened[0]->mainPane()->getMessage(opened[0]->mainPane()->findMessageItem(THANKS));
+    manager->receiveRequest(common::opcode::OPEN_MESSAGE_READER, 1, open.SerializeAsString());
+    EXPECT_TRUE(bus.requests().empty());
+    qDeleteAll(opened);
+}
+
+} // namespace

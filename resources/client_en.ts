@@ -3889,6 +3889,77 @@
     </message>
 </context>
 <context>
+    <name>DocumentEditorView</name>
+    <message>
+        <source>ApplyUpdatedOptions?</source>
+        <translation>You have successfully updated the options. Do you want to apply the updated options immediately?</translation>
+    </message>
+    <message>
+        <source>DeleteWebpageConfirmation</source>
+        <translation>Delete webpage (%1)?</translation>
+    </message>
+    <message>
+        <source>DeleteWebpageConfirmationWindowTitle</source>
+        <translation>Delete Webpage Confirmation</translation>
+    </message>
+    <message>
+        <source>DoYouWantToSaveChangesYouMadeTo</source>
+        <translation>Do you want to save changes you made to</translation>
+    </message>
+    <message>
+        <source>DocumentContainsExcessCharacters</source>
+        <translation>The document contains %1 excess characters.&lt;br /&gt;Please delete at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>RevisionHistory</source>
+        <translation>Revision History</translation>
+    </message>
+    <message>
+        <source>UrlAttachments</source>
+        <translation>URL Attachments</translation>
+    </message>
+    <message>
+        <source>ViewFormattingToolBarStatusTip</source>
+        <translation>View formatting tool bar.</translation>
+    </message>
+    <message>
+        <source>ViewIconToolBarStatusTip</source>
+        <translation>View icon tool bar.</translation>
+    </message>
+    <message>
+        <source>ViewRevisionHistoryDockWidgetStatusTip</source>
+        <translation>View previous revisions of the document.</translation>
+    </message>
+    <message>
+        <source>ViewStandardToolBarStatusTip</source>
+        <translation>View standard tool bar.</translation>
+    </message>
+    <message>
+        <source>ViewUrlAttachmentsDockWidgetStatusTip</source>
+        <translation>View URL attachments to the document.</translation>
+    </message>
+    <message>
+        <source>WebpageNotAdded</source>
+        <translation>The server did not add the webpage (%1) to the document.</translation>
+    </message>
+    <message>
+        <source>WebpageNotChanged</source>
+        <translation>The server did not change the description of the webpage (%1).</translation>
+    </message>
+    <message>
+        <source>WebpageNotRemoved</source>
+        <translation>The server did not remove the webpage (%1) from the document.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>revised</source>
+        <translation>revised</translation>
+    </message>
+</context>
+<context>
     <name>SessionDuration</name>
     <message>
         <source>SessionDurationStatus</source>

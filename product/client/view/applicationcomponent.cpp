@@ -4,6 +4,7 @@
 #include "product/client/component/clockcomponent.h"
 #include "product/client/view/consolemanager.h"
 #include "product/client/view/documentbrowsermanager.h"
+#include "product/client/view/documenteditormanager.h"
 #include "product/client/view/messagebrowsermanager.h"
 #include "product/client/view/usergroupbrowsermanager.h"
 
@@ -15,13 +16,15 @@ ApplicationComponent::ApplicationComponent(QObject* parent)
     , m_consoleManager(new ConsoleManager(this))
     , m_userGroupBrowserManager(new UserGroupBrowserManager(this))
     , m_documentBrowserManager(new DocumentBrowserManager(this))
+    , m_documentEditorManager(new DocumentEditorManager(this))
     , m_messageBrowserManager(new MessageBrowserManager(this))
 {
     // Without the clock no manager is wired, and after a manager that cannot be wired the later ones are not
     // either: the delivery order must never skip a place.
     if (connectClockComponent()) {
-        for (const AbstractViewManager* manager : std::initializer_list<const AbstractViewManager*> {
-                 m_consoleManager, m_userGroupBrowserManager, m_documentBrowserManager, m_messageBrowserManager }) {
+        for (const AbstractViewManager* manager :
+            std::initializer_list<const AbstractViewManager*> { m_consoleManager, m_userGroupBrowserManager,
+                m_documentBrowserManager, m_documentEditorManager, m_messageBrowserManager }) {
             if (!connectAbstractViewManager(manager)) {
                 break;
             }

@@ -11,6 +11,7 @@
 class ClockComponent;
 class ConsoleManager;
 class DocumentBrowserManager;
+class DocumentEditorManager;
 class UserGroupBrowserManager;
 class MessageBrowserManager;
 
@@ -40,5 +41,6 @@ private:
     ConsoleManager* const m_consoleManager;
     UserGroupBrowserManager* const m_userGroupBrowserManager;
     DocumentBrowserManager* const m_documentBrowserManager;
+    DocumentEditorManager* const m_documentEditorManager;
     MessageBrowserManager* const m_messageBrowserManager;
 };

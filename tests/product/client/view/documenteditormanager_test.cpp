@@ -1,0 +1,251 @@
+#include "product/client/view/documenteditormanager.h"
+
+#include "library/core/lib/registry.h"
+#include "library/gui/abstractviewwindow.h"
+#include "library/network/messagedispatcher.h"
+#include "library/security/cryptographer.h"
+#include "product/client/component/executiveconnector.h"
+#include "product/client/view/applicationcomponent.h"
+#include "product/client/view/consoleview.h"
+#include "product/client/view/documenteditorview.h"
+#include "schema/deletedocumentrequest3.pb.h"
+#include "schema/logeventcopydocumenttoclipboardrequest3.pb.h"
+#include "schema/selectdocumentkeyreply3.pb.h"
+#include "schema/selectdocumentkeyrequest3.pb.h"
+#include "schema/selectdocumentreply3.pb.h"
+#include "schema/selectdocumentrequest3.pb.h"
+#include "tests/support/fakeserver.h"
+#include "tests/support/temporarysettings.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTranslator>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testsupport::FakeReply;
+using testsupport::FakeRequest;
+using testsupport::FakeServer;
+
+constexpr int ALICE = 1;
+
+template <typename Window> std::vector<Window*> TopLevel()
+{
+    std::vector<Window*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget)) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+// The session-duration countdown as the status bar shows it.
+QString CountdownText(const QMainWindow* window)
+{
+    QString text;
+    for (const QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
+        text += label->text();
+    }
+    return text;
+}
+
+brv::data::Document MakeDocument(int id, const std::string& name, unsigned permissions = 0xFFF)
+{
+    brv::data::Document document;
+    document.set_document_id(id);
+    document.set_document_user_id(ALICE);
+    document.set_document_name(name);
+    document.set_document_body("<p>" + name + "</p>");
+    document.mutable_document_security_descriptor()->set_permissions(permissions);
+    return document;
+}
+
+std::string OpenReply(const std::vector<brv::data::Document>& documents, int sqlc = 0)
+{
+    brv::data::SelectDocumentReply reply;
+    reply.mutable_sql_diag_rec()->set_sqlc(sqlc);
+    for (const brv::data::Document& document : documents) {
+        *reply.add_document() = document;
+    }
+    return reply.SerializeAsString();
+}
+
+std::string KeyReply(int keys, int sqlc = 0)
+{
+    brv::data::SelectDocumentKeyReply reply;
+    reply.mutable_sql_diag_rec()->set_sqlc(sqlc);
+    for (int i = 0; i < keys; ++i) {
+        brv::data::DocumentKey& key = *reply.add_document_key();
+        *key.mutable_document_key_document() = MakeDocument(40 + i, "Through a key", 0xFFF);
+        key.mutable_document_key_security_descriptor()->set_permissions(0x101);
+        key.mutable_document_key_security_descriptor()->set_session_duration(3600);
+    }
+    return reply.SerializeAsString();
+}
+
+class DocumentEditorManagerTest : public testing::Test
+{
+protected:
+    DocumentEditorManagerTest()
+    {
+        EXPECT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+        for (ConsoleView* console : TopLevel<ConsoleView>()) {
+            delete console;
+        }
+        manager = application.findChild<DocumentEditorManager*>();
+        brv::data::User user;
+        user.set_user_id(ALICE);
+        RegistrySingleton::instance()->setUser(user);
+    }
+    ~DocumentEditorManagerTest() override
+    {
+        QCoreApplication::removeTranslator(&translator);
+        for (DocumentEditorView* editor : TopLevel<DocumentEditorView>()) {
+            delete editor;
+        }
+        RegistrySingleton::instance()->clear();
+    }
+
+    QTranslator translator;
+    testsupport::TemporarySettings settings;
+    ApplicationComponent application { nullptr };
+    DocumentEditorManager* manager = nullptr;
+    const std::string openRequest = brv::data::SelectDocumentRequest().SerializeAsString();
+};
+
+TEST_F(DocumentEditorManagerTest, OpensOneEditorPerDocumentAndRaisesAnOpenOne)
+{
+    ASSERT_NE(manager, nullptr);
+    manager->receiveReply(
+        41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan"), MakeDocument(13, "Risk") }));
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 2u);
+    DocumentEditorView* plan = nullptr;
+    for (DocumentEditorView* editor : TopLevel<DocumentEditorView>()) {
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->parent(), nullptr);
+        if (editor->getDocument().document_id() == 12) {
+            plan = editor;
+        }
+    }
+    ASSERT_NE(plan, nullptr);
+
+    // Opened again, also through a key: raised, and it keeps the descriptor it was opened with.
+    manager->receiveReply(41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan", 0x1) }));
+    brv::data::SelectDocumentKeyReply key;
+    *key.add_document_key()->mutable_document_key_document() = MakeDocument(12, "Plan");
+    key.mutable_document_key(0)->mutable_document_key_security_descriptor()->set_permissions(0x1);
+    manager->receiveReply(
+        40, -35, brv::data::SelectDocumentKeyRequest().SerializeAsString(), 0, 0, key.SerializeAsString());
+    EXPECT_EQ(TopLevel<DocumentEditorView>().size(), 2u);
+    EXPECT_EQ(plan->getDocument().document_security_descriptor().permissions(), 0xFFFu);
+}
+
+TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableReplies)
+{
+    const struct
+    {
+        const char* name;
+        common::Opcode major;
+        common::Opcode minor;
+        std::string request;
+        common::Ercode ercode;
+        std::string reply;
+    } rows[] = {
+        { "sqlc not 0", 41, -35, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }, 7) },
+        { "failed exchange", 41, -35, openRequest, -1, std::string() },
+        { "another minor", 41, -38, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }) },
+        { "unreadable reply", 41, -35, openRequest, 0, std::string("\xff\xff\xff", 3) },
+        { "no key", 40, -35, openRequest, 0, KeyReply(0) },
+        { "two keys", 40, -35, openRequest, 0, KeyReply(2) },
+        { "one key, sqlc not 0", 40, -35, openRequest, 0, KeyReply(1, 7) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        manager->receiveReply(row.major, row.minor, row.request, row.ercode, row.ercode == 0 ? 0 : 1, row.reply);
+        EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
+    }
+}
+
+TEST_F(DocumentEditorManagerTest, OpensADocumentUnderItsKeysDescriptor)
+{
+    manager->receiveReply(40, -35, openRequest, 0, 0, KeyReply(1));
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    DocumentEditorView* editor = TopLevel<DocumentEditorView>()[0];
+    EXPECT_EQ(editor->getDocument().document_id(), 40);
+    EXPECT_EQ(editor->getDocument().document_security_descriptor().permissions(), 0x101u);
+    EXPECT_TRUE(editor->getEditor()->isReadOnly());
+    EXPECT_EQ(CountdownText(editor), QStringLiteral("Session Duration [01:00]"));
+}
+
+TEST_F(DocumentEditorManagerTest, ASuccessfulDeleteClosesTheDocumentsEditors)
+{
+    manager->receiveReply(
+        41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan"), MakeDocument(13, "Risk") }));
+    brv::data::DeleteDocumentRequest deleted;
+    deleted.set_document_id(12);
+    deleted.set_document_name("Plan");
+    manager->receiveReply(7, 1, deleted.SerializeAsString(), -1, 1, std::string());
+    EXPECT_EQ(TopLevel<DocumentEditorView>().size(), 2u);
+    manager->receiveReply(7, 1, deleted.SerializeAsString(), 0, 0, std::string());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<DocumentEditorView*> left = TopLevel<DocumentEditorView>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->getDocument().document_id(), 13);
+}
+
+TEST_F(DocumentEditorManagerTest, TurnsAnyOptionsChangedRequestIntoTheOptionsEvent)
+{
+    QSignalSpy events(manager, &DocumentEditorManager::deliverEvent);
+    manager->receiveRequest(-57, 5, std::string());
+    manager->receiveRequest(-57, 1, std::string());
+    manager->receiveRequest(-58, 1, std::string());
+    ASSERT_EQ(events.size(), 2);
+    for (const QList<QVariant>& event : events) {
+        EXPECT_EQ(event.at(0).value<common::Evcode>(), -47);
+        EXPECT_EQ(event.at(1).value<common::Evcode>(), 1);
+    }
+}
+
+// The whole road: a window's open request reaches the fake server through the bus, the reply opens the editor,
+// and the editor's audit report comes back up as an audit event.
+TEST_F(DocumentEditorManagerTest, AnOpenRequestOnTheBusOpensTheEditorAndItsCopyIsAudited)
+{
+    FakeServer server;
+    CryptographerSingleton::instance()->clear();
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(server.port());
+    server.handle(41, -35, [](const FakeRequest& request) {
+        brv::data::SelectDocumentRequest select;
+        select.ParseFromString(request.payload);
+        return FakeReply { 0, 0, OpenReply({ MakeDocument(select.document_id(), "Welcome") }) };
+    });
+    AbstractViewWindow sender(nullptr);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
+    auto* executive = application.findChild<ExecutiveConnector*>();
+    ASSERT_NE(executive, nullptr);
+    QSignalSpy events(executive, &ExecutiveConnector::deliverEvent);
+
+    brv::data::SelectDocumentRequest select;
+    select.set_document_id(1000);
+    emit sender.deliverRequest(41, -35, select.SerializeAsString());
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    DocumentEditorView* editor = TopLevel<DocumentEditorView>()[0];
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Welcome [127.0.0.1]"));
+
+    events.clear();
+    editor->getEditor()->selectAll();
+    editor->copyDocumentToClipboard();
+    bool audited = false;
+    for (const QList<QVariant>& event : events) {
+        audited = audited || event.at(0).value<common::Evcode>() == -32;
+    }
+    EXPECT_TRUE(audited);
+}
+
+} // namespace

@@ -23,9 +23,14 @@
 // FakeFolderKeys::addDemo).
 // It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
 // FakeMessages::addDemo).
+//
+// It also answers the document editor over the demo documents: opening them, directly or through a key, saving a
+// body as a new revision, listing and reading the revisions, and the documents' web links (see
+// FakeDocumentContents::addDemo).
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakefolderkeys.h"
 #include "tests/support/fakelogon.h"
@@ -113,6 +118,9 @@ int main(int argc, char** argv)
         folderKeys.addDemo(directory);
         testsupport::FakeMessages messages;
         messages.addDemo();
+        testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
+            [&documentKeys](int user, int document) { return documentKeys.documentKey(user, document); });
+        contents.addDemo();
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -129,6 +137,7 @@ int main(int argc, char** argv)
         directory.teachUserGroupChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
         messages.teach(server);
+        contents.teach(server);
         server.setObserver([](const testsupport::FakeRequest& request, const testsupport::FakeReply* reply) {
             std::string line = "request (" + std::to_string(request.header.majorOpcode) + ", "
                 + std::to_string(request.header.minorOpcode) + ") session " + std::to_string(request.header.sessionId)

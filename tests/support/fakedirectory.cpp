@@ -158,6 +158,17 @@ void FakeDirectory::setUserRecordSource(UserRecordSource source)
     m_userRecordSource = std::move(source);
 }
 
+std::optional<brv::data::Document> FakeDirectory::document(int documentId) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::Document& document : m_documents) {
+        if (document.document_id() == documentId) {
+            return document;
+        }
+    }
+    return std::nullopt;
+}
+
 void FakeDirectory::teach(FakeServer& server)
 {
     using Select = std::optional<std::string> (FakeDirectory::*)(const std::string&) const;

@@ -73,6 +73,8 @@ public:
 
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;
+    // The document record of `documentId` as the directory holds it now.
+    std::optional<brv::data::Document> document(int documentId) const;
 
     // Where the full record of a user selected by id comes from (the log-on's accounts in the demo server, so that
     // the user reload answers with the address, properties and message folder of the log-on); the directory's own

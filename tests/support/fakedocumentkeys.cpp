@@ -74,6 +74,17 @@ void FakeDocumentKeys::addDocumentKey(const brv::data::DocumentKey& key)
     m_keys.push_back(key);
 }
 
+std::optional<brv::data::DocumentKey> FakeDocumentKeys::documentKey(int userId, int documentId) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::DocumentKey& key : m_keys) {
+        if (key.document_key_user().user_id() == userId && key.document_key_document().document_id() == documentId) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 void FakeDocumentKeys::teach(FakeServer& server)
 {
     for (const int minorOpcode : { MINOR_OPCODE, LIST_DOCUMENT_KEYS_MINOR_OPCODE }) {

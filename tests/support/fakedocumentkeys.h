@@ -45,6 +45,9 @@ public:
     // A key as it stands.
     void addDocumentKey(const brv::data::DocumentKey& key);
 
+    // The key of `userId` to `documentId`, when the user holds one.
+    std::optional<brv::data::DocumentKey> documentKey(int userId, int documentId) const;
+
     // Registers the handlers of (40, 1) and (40, -5); the keys must outlive the server's use of it.
     void teach(FakeServer& server);
 

@@ -2,9 +2,11 @@
 
 #include "library/core/lib/registry.h"
 #include "library/gui/abstractviewwindow.h"
+#include "library/gui/textdocument.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "product/client/component/executiveconnector.h"
+#include "product/client/dialog/urldockwidget.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
 #include "product/client/view/documenteditorview.h"
@@ -14,13 +16,22 @@
 #include "schema/selectdocumentkeyrequest3.pb.h"
 #include "schema/selectdocumentreply3.pb.h"
 #include "schema/selectdocumentrequest3.pb.h"
+#include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentcontents.h"
+#include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakeserver.h"
+#include "tests/support/modaldialogdriver.h"
+#include "tests/support/pinnedclock.h"
+#include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
@@ -246,6 +257,84 @@ TEST_F(DocumentEditorManagerTest, AnOpenRequestOnTheBusOpensTheEditorAndItsCopyI
         audited = audited || event.at(0).value<common::Evcode>() == -32;
     }
     EXPECT_TRUE(audited);
+}
+
+// The demo server's documents: what alice saves in Welcome is there when she opens it again, each save is one more
+// revision, the links are the https ones, and bob opens a quarterly report through his key, read-only.
+TEST_F(DocumentEditorManagerTest, TheDemoDocumentsKeepWhatIsSavedAsRevisions)
+{
+    testsupport::PinnedTimeZone zone("UTC");
+    testsupport::PinnedClock clock("2025-05-06 07:08:09");
+    FakeServer server;
+    testsupport::FakeDirectory directory;
+    directory.addDemo();
+    testsupport::FakeDocumentKeys keys;
+    keys.addDemo();
+    testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
+        [&keys](int user, int document) { return keys.documentKey(user, document); });
+    contents.addDemo();
+    contents.teach(server);
+    CryptographerSingleton::instance()->clear();
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(server.port());
+    AbstractViewWindow sender(nullptr);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
+    brv::data::SelectDocumentRequest welcome;
+    welcome.set_document_id(1000);
+
+    emit sender.deliverRequest(41, -35, welcome.SerializeAsString());
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    DocumentEditorView* editor = TopLevel<DocumentEditorView>()[0];
+    EXPECT_THAT(editor->getEditor()->toPlainText().toStdString(), testing::HasSubstr("Welcome to the Brolvane demo."));
+    QTextCursor cursor(editor->getLiveText());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" Saved by the test."));
+    editor->getSaveAction()->trigger();
+    EXPECT_FALSE(editor->getLiveText()->isModified());
+
+    editor->getRevisionDockWidget()->toggleViewAction()->trigger();
+    QListWidget* revisions = editor->getRevisionListWidget();
+    ASSERT_EQ(revisions->count(), 4);
+    EXPECT_EQ(revisions->item(0)->text().toStdString(), "Welcome revised 2025-05-06 07:08:09");
+    EXPECT_EQ(revisions->item(3)->text().toStdString(), "Welcome revised 2024-01-02 09:00:00");
+    emit revisions->itemClicked(revisions->item(2));
+    EXPECT_EQ(editor->getEditor()->toPlainText().toStdString(), "Welcome to the Brolvane demo.\nA second draft.");
+    editor->getRevisionDockWidget()->toggleViewAction()->trigger();
+
+    editor->getUrlDockWidget()->toggleViewAction()->trigger();
+    QListWidget* links = editor->getUrlDockWidget()->findChild<QListWidget*>();
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->count(), 2);
+    // The server finds the link by the client's hash of its address: hidden and shown again, it stays away.
+    testsupport::ModalDialogDriver driver;
+    driver.expect(testsupport::ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    emit editor->getUrlDockWidget()->removeUrl(links->item(0));
+    EXPECT_TRUE(driver.done());
+    editor->getUrlDockWidget()->toggleViewAction()->trigger();
+    editor->getUrlDockWidget()->toggleViewAction()->trigger();
+    EXPECT_EQ(links->count(), 1);
+
+    ASSERT_TRUE(editor->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(TopLevel<DocumentEditorView>().empty());
+    emit sender.deliverRequest(41, -35, welcome.SerializeAsString());
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    EXPECT_THAT(TopLevel<DocumentEditorView>()[0]->getEditor()->toPlainText().toStdString(),
+        testing::HasSubstr("Saved by the test."));
+    delete TopLevel<DocumentEditorView>()[0];
+
+    brv::data::User bob;
+    bob.set_user_id(2);
+    RegistrySingleton::instance()->setUser(bob);
+    brv::data::SelectDocumentKeyRequest report;
+    report.set_document_key_document_id(1200);
+    report.set_document_key_user_id(2);
+    emit sender.deliverRequest(40, -35, report.SerializeAsString());
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    editor = TopLevel<DocumentEditorView>()[0];
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Quarterly Report Q1 [127.0.0.1]"));
+    EXPECT_TRUE(editor->getEditor()->isReadOnly());
+    EXPECT_FALSE(editor->getRevisionDockWidget()->toggleViewAction()->isEnabled());
 }
 
 } // namespace

@@ -55,6 +55,9 @@ constexpr std::int32_t UNHANDLED_MAJOR_ERCODE = 2;
 constexpr std::int32_t UNHANDLED_MINOR_ERCODE = 0;
 constexpr int USAGE_ERROR = 2;
 constexpr long MAX_PORT = 65535;
+// Every severity of audit line (bits 1 to 10) with its details (bits 11 to 20), so that the console's log view
+// shows what the demo users do.
+constexpr std::uint32_t DEMO_AUDITS = 0x1FFFFE;
 
 std::optional<std::uint16_t> ParsePort(const std::string& text)
 {
@@ -106,7 +109,8 @@ int main(int argc, char** argv)
         // Declared first, so that the server's thread has stopped before the handlers' state goes.
         testsupport::FakeAccountRecovery recovery;
         testsupport::FakeLogon logon;
-        for (const testsupport::FakeAccount& account : *users) {
+        for (testsupport::FakeAccount account : *users) {
+            account.audits = DEMO_AUDITS;
             logon.addAccount(account);
         }
         testsupport::FakeDirectory directory;

@@ -95,7 +95,7 @@ brv::data::User UserRecord(const FakeAccount& account)
     descriptor.set_active_region("Etc/UTC");
     descriptor.set_active_from("00:00:00");
     descriptor.set_active_to("23:59:59");
-    descriptor.set_audits(0);
+    descriptor.set_audits(account.audits);
     descriptor.set_password(account.storedPassword);
     descriptor.set_permissions(0);
     descriptor.set_session_duration(0);
@@ -275,7 +275,7 @@ std::string FakeLogon::logOn(FakeServer& server, const std::string& payload, std
         { "active_region", "Etc/UTC" },
         { "active_from", "00:00:00" },
         { "active_to", "23:59:59" },
-        { "audits", "0" },
+        { "audits", std::to_string(static_cast<std::int32_t>(user.user_security_descriptor().audits())) },
         { "password", account->storedPassword },
         { "permissions", "0" },
         { "session_duration", "0" },

@@ -30,6 +30,7 @@ struct FakeAccount
     // Empty: no multi-factor authentication; otherwise the code that the server "mailed".
     std::string multiFactorCode;
     std::uint32_t properties = 0; // bit 0 is set from multiFactorCode
+    std::uint32_t audits = 0; // the audit word of the user's descriptor: which audit lines the client writes
     std::vector<std::string> dictionaryWords;
 };
 

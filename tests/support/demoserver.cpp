@@ -22,7 +22,8 @@
 // Who holds a key to which document or folder is demo data as well (see FakeDocumentKeys::addDemo and
 // FakeFolderKeys::addDemo).
 // It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
-// FakeMessages::addDemo).
+// FakeMessages::addDemo). The directory also keeps alice's deleted documents, dated back from the server's start,
+// for the restore wizard.
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
         testsupport::FakeDirectory directory;
         directory.addDemo();
         directory.setUserRecordSource([&logon](int userId) { return logon.userRecord(userId); });
+        directory.addDeletedDemo();
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
         testsupport::FakeFolderKeys folderKeys;

@@ -2247,6 +2247,18 @@
         <translation>Reset Password&lt;p&gt;&lt;small&gt;Reset your password.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>RestoreDocument</source>
+        <translation>Restore Document...</translation>
+    </message>
+    <message>
+        <source>RestoreDocumentStatusTip</source>
+        <translation>Restore a document you have deleted.</translation>
+    </message>
+    <message>
+        <source>RestoreDocumentToolTip</source>
+        <translation>Restore Document&lt;p&gt;&lt;small&gt;Restore a document you have deleted.&lt;/small&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>PictureDirectories</source>
         <translation>Picture Directories...</translation>
     </message>

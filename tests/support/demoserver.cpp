@@ -22,7 +22,8 @@
 // Who holds a key to which document or folder is demo data as well (see FakeDocumentKeys::addDemo and
 // FakeFolderKeys::addDemo).
 // It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
-// FakeMessages::addDemo).
+// FakeMessages::addDemo). The directory also keeps alice's deleted documents, dated back from the server's start,
+// for the restore wizard.
 //
 // It also answers the document editor over the demo documents: opening them, directly or through a key, saving a
 // body as a new revision, listing and reading the revisions, and the documents' web links (see
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
         testsupport::FakeDirectory directory;
         directory.addDemo();
         directory.setUserRecordSource([&logon](int userId) { return logon.userRecord(userId); });
+        directory.addDeletedDemo();
         testsupport::FakeDocumentKeys documentKeys;
         documentKeys.addDemo();
         testsupport::FakeFolderKeys folderKeys;

@@ -188,6 +188,7 @@ void FakeDirectory::teach(FakeServer& server)
             server, opcode, [this, select](const std::string& payload) { return std::invoke(select, this, payload); },
             minor);
     }
+    teachRestore(server);
 }
 
 void FakeDirectory::handle(FakeServer& server, int majorOpcode, Answer answer, int minorOpcode)
@@ -203,6 +204,9 @@ std::optional<std::string> FakeDirectory::selectDocument(const std::string& payl
     brv::data::SelectDocumentRequest request;
     if (!request.ParseFromString(payload)) {
         return std::nullopt;
+    }
+    if (request.select_deleted_documents()) {
+        return selectDeletedDocuments(request);
     }
     brv::data::SelectDocumentReply reply;
     const std::lock_guard lock(m_mutex);

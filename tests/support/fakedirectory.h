@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace brv::data {
+class SelectDocumentRequest;
+} // namespace brv::data
+
 namespace testsupport {
 
 class FakeServer;
@@ -71,6 +75,14 @@ public:
     // listed with the directory's folder record).
     void addFolderKey(const brv::data::FolderKey& key);
 
+    // Deleted documents and their restore (fakedirectory_deleteddocuments.cpp): one stored revision of a deleted
+    // document, with its validity period; a select with `select_deleted_documents` lists them, and an insert
+    // under (22, -51) restores one as a new document of the directory.
+    void addDeletedRevision(const brv::data::Document& revision);
+    // The demo's deleted documents of alice, dated back from now: "Old Budget" from her Reports folder and
+    // "Minutes" from a folder that is gone too.
+    void addDeletedDemo();
+
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;
     // The document record of `documentId` as the directory holds it now.
@@ -82,7 +94,7 @@ public:
     using UserRecordSource = std::function<std::optional<brv::data::User>(int userId)>;
     void setUserRecordSource(UserRecordSource source);
 
-    // Registers the six handlers on `server`; the directory must outlive the server's use of them.
+    // Registers the six selects and the restore on `server`; the directory must outlive the server's use of them.
     void teach(FakeServer& server);
 
     // Who is logged on, for the member select's exclude_session_user_id; nobody is left out until it is told.
@@ -112,10 +124,14 @@ private:
     std::optional<std::string> selectFolderKey(const std::string& request) const;
     // Alice's key to bob's Drafts, and his Payroll (FakeDocumentKeys holds alice's keys to his documents).
     void addDemoKeys();
+    std::optional<std::string> selectDeletedDocuments(const brv::data::SelectDocumentRequest& request) const;
+    std::optional<std::string> restoreDocument(const std::string& request);
+    void teachRestore(FakeServer& server);
 
     mutable std::mutex m_mutex;
     std::vector<brv::data::Folder> m_folders;
     std::vector<brv::data::Document> m_documents;
+    std::vector<brv::data::Document> m_deletedRevisions;
     std::vector<brv::data::Group> m_groups;
     std::vector<brv::data::User> m_users;
     std::vector<std::pair<int, int>> m_groupKeys; // user id, group id

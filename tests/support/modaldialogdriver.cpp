@@ -98,6 +98,18 @@ ModalDialogDriver::Handler ModalDialogDriver::ClickMessageBoxButton(QMessageBox:
     };
 }
 
+ModalDialogDriver::Handler ModalDialogDriver::NoteMessageBox(
+    QString& title, QString& text, QMessageBox::StandardButton button)
+{
+    return [&title, &text, button](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr) << "expected a message box, got " << widget->metaObject()->className();
+        title = box->windowTitle();
+        text = box->text();
+        ClickMessageBoxButton(button)(widget);
+    };
+}
+
 ModalDialogDriver::Handler ModalDialogDriver::ClickButtonBoxButton(QDialogButtonBox::StandardButton button)
 {
     return [button](QWidget* widget) {

@@ -47,6 +47,8 @@ public:
     static Handler Accept();
     static Handler Reject();
     static Handler ClickMessageBoxButton(QMessageBox::StandardButton button);
+    // Notes a message box's title and text, then clicks its button.
+    static Handler NoteMessageBox(QString& title, QString& text, QMessageBox::StandardButton button = QMessageBox::Ok);
     static Handler ClickButtonBoxButton(QDialogButtonBox::StandardButton button);
     // Types into the dialog's QInputDialog text value (or its first line edit) and accepts it.
     static Handler TypeAndAccept(const QString& text);

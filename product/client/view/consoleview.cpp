@@ -16,10 +16,12 @@
 #include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/dialog/useroptionsdialog.h"
 #include "product/client/wizard/resetpasswordwizard.h"
+#include "product/client/wizard/restoredocumentwizard.h"
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/authenticateuserrequest3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryreply3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
@@ -51,6 +53,9 @@ constexpr int INSERT_DICTIONARY_OPCODE = 20;
 constexpr int VERIFY_MULTI_FACTOR_OPCODE = 72;
 constexpr int UPDATE_USER_OPCODE = 69;
 constexpr int DIRECT_MINOR_OPCODE = 1;
+// A restored document goes back to the server as a new document, over the bus, marked as a restore.
+constexpr int INSERT_DOCUMENT_OPCODE = 22;
+constexpr int RESTORE_DOCUMENT_MINOR_OPCODE = -51;
 
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
@@ -81,12 +86,15 @@ ConsoleView::ConsoleView(QWidget* parent)
     , m_folderKeysAction(addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
     , m_pictureDirectoriesAction(
           addAction(this, m_editMenu, QIcon(":icons/32x32/photo_landscape.png"), tr("PictureDirectories"), QString()))
+    , m_restoreDocumentAction(
+          addAction(this, m_toolsMenu, QIcon(":icons/32x32/recycle.png"), tr("RestoreDocument"), QString()))
     , m_resetPasswordAction(
           addAction(this, m_toolsMenu, QIcon(":icons/32x32/password_field.png"), tr("ResetPassword"), QString()))
     , m_optionsAction(addAction(this, m_toolsMenu, Linguist::tr("Options"), QString()))
     , m_newMenu(nullptr)
 {
     connect(m_pictureDirectoriesAction, &QAction::triggered, this, &ConsoleView::pictureDirectories);
+    connect(m_restoreDocumentAction, &QAction::triggered, this, &ConsoleView::restoreDocument);
     connect(m_resetPasswordAction, &QAction::triggered, this, &ConsoleView::resetPassword);
     connect(m_optionsAction, &QAction::triggered, this, &ConsoleView::options);
     initializeMode();
@@ -107,9 +115,9 @@ ConsoleView::~ConsoleView()
 void ConsoleView::initializeMode()
 {
     AbstractConsoleView::initializeMode();
-    for (QAction* action :
-        { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction, m_documentKeysAction,
-            m_folderKeysAction, m_pictureDirectoriesAction, m_resetPasswordAction, m_optionsAction }) {
+    for (QAction* action : { m_userGroupBrowserAction, m_messageBrowserAction, m_documentBrowserAction,
+             m_documentKeysAction, m_folderKeysAction, m_pictureDirectoriesAction, m_restoreDocumentAction,
+             m_resetPasswordAction, m_optionsAction }) {
         registerProp(m_loggedOffMode, Mode::Entering, action, "enabled", false);
         registerProp(m_loggedOnMode, Mode::Entering, action, "enabled", true);
     }
@@ -169,6 +177,8 @@ void ConsoleView::initializeViewMenu()
 
 void ConsoleView::initializeToolsMenu()
 {
+    m_restoreDocumentAction->setStatusTip(tr("RestoreDocumentStatusTip"));
+    m_restoreDocumentAction->setIconVisibleInMenu(true);
     m_resetPasswordAction->setStatusTip(tr("ResetPasswordStatusTip"));
     m_resetPasswordAction->setIconVisibleInMenu(true);
     m_toolsMenu->insertSeparator(m_resetPasswordAction);
@@ -192,6 +202,9 @@ void ConsoleView::initializeStandardToolBar()
     m_standardToolBar->addSeparator();
     m_standardToolBar->addAction(m_documentKeysAction);
     m_standardToolBar->addAction(m_folderKeysAction);
+    m_standardToolBar->addSeparator();
+    m_restoreDocumentAction->setToolTip(tr("RestoreDocumentToolTip"));
+    m_standardToolBar->addAction(m_restoreDocumentAction);
     m_standardToolBar->addSeparator();
     m_resetPasswordAction->setToolTip(tr("ResetPasswordToolTip"));
     m_standardToolBar->addAction(m_resetPasswordAction);
@@ -477,6 +490,27 @@ void ConsoleView::pictureDirectories()
         settings.setPictureDirectories(directories);
     }
     QDir::setSearchPaths(QStringLiteral("pictures"), settings.getPictureSearchPaths());
+}
+
+void ConsoleView::restoreDocument()
+{
+    RestoreDocumentWizard wizard(this);
+    if (wizard.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The revision comes back as a new record of the user who restores it, in the folder chosen in the wizard;
+    // every other field goes as the server returned it.
+    brv::data::InsertDocumentRequest request;
+    brv::data::Document* document = request.mutable_document();
+    *document = wizard.getDocument();
+    document->set_document_id(DbId::m_NullId);
+    document->set_document_user_id(LoggedOnUserId(0));
+    document->set_document_folder_id(wizard.getDocumentFolderId());
+    std::string bytes;
+    if (!request.SerializeToString(&bytes)) {
+        return;
+    }
+    emit deliverRequest(INSERT_DOCUMENT_OPCODE, RESTORE_DOCUMENT_MINOR_OPCODE, bytes);
 }
 
 void ConsoleView::resetPassword()

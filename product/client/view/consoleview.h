@@ -50,6 +50,7 @@ public slots:
     void newFolderKeys();
     void newDocumentKeys();
     void pictureDirectories();
+    void restoreDocument();
     void resetPassword();
     void options();
 
@@ -73,6 +74,7 @@ private:
     QAction* m_documentKeysAction;
     QAction* m_folderKeysAction;
     QAction* m_pictureDirectoriesAction;
+    QAction* m_restoreDocumentAction;
     QAction* m_resetPasswordAction;
     QAction* m_optionsAction;
     QMenu* m_newMenu;

@@ -9,13 +9,16 @@
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
 #include "product/client/wizard/resetpasswordwizard.h"
+#include "product/client/wizard/restoredocumentwizard.h"
 #include "resources/clientresources.h"
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
+#include "tests/support/fakedirectory.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
@@ -40,9 +43,12 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTranslator>
+#include <QWizard>
 
 #include <gmock/gmock.h>
 
@@ -203,7 +209,8 @@ protected:
         for (QAction* action : console->findChildren<QAction*>()) {
             if (action->text().endsWith("...") && action->text() != "Log on..." && action->text() != "Log off..."
                 && action->text() != "Network settings..." && action->text() != "About Brolvane..."
-                && action->text() != "Reset Password..." && action->text() != "Picture Directories...") {
+                && action->text() != "Reset Password..." && action->text() != "Picture Directories..."
+                && action->text() != "Restore Document...") {
                 actions.push_back(action);
             }
         }
@@ -842,6 +849,103 @@ TEST_F(ConsoleViewTest, PictureDirectoriesStoresTheAcceptedListWithoutTheHomeDir
         EXPECT_EQ(Settings().getPictureDirectories(), row.expected);
         EXPECT_EQ(QDir::searchPaths(QStringLiteral("pictures")), QStringList { homePictures } + row.expected);
     }
+}
+
+TEST_F(ConsoleViewTest, RestoreDocumentIsTheFirstToolOfALoggedOnUser)
+{
+    QAction* restore = actionWithText("Restore Document...");
+    QAction* resetPassword = actionWithText("Reset Password...");
+    ASSERT_NE(restore, nullptr);
+    EXPECT_FALSE(restore->isEnabled());
+    EXPECT_FALSE(restore->icon().isNull());
+    EXPECT_EQ(restore->statusTip(), "Restore a document you have deleted.");
+    EXPECT_EQ(restore->toolTip(), "Restore Document<p><small>Restore a document you have deleted.</small></p>");
+    // Tools: Restore Document, separator, Reset Password, separator, Options.
+    QMenu* tools = nullptr;
+    for (QMenu* menu : console->findChildren<QMenu*>()) {
+        if (menu->actions().contains(restore)) {
+            tools = menu;
+        }
+    }
+    ASSERT_NE(tools, nullptr);
+    const QList<QAction*> entries = tools->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0], restore);
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2], resetPassword);
+    // On the tool bar it stands between separators, just before Reset Password.
+    const QList<QAction*> bar = console->findChild<QToolBar*>()->actions();
+    const qsizetype at = bar.indexOf(restore);
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(bar[at - 1]->isSeparator());
+    EXPECT_TRUE(bar[at + 1]->isSeparator());
+    EXPECT_EQ(bar[at + 2], resetPassword);
+
+    ModalDialogDriver driver;
+    ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    EXPECT_TRUE(restore->isEnabled());
+}
+
+TEST_F(ConsoleViewTest, AnAcceptedRestoreInsertsTheRevisionAsANewDocumentOfTheUser)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    // The demo server's directory and deleted documents, taught after the log-on, whose user select it replaces.
+    testsupport::FakeDirectory directory;
+    directory.addDemo();
+    directory.addDeletedDemo();
+    directory.teach(server);
+    std::vector<std::pair<std::pair<int, int>, std::string>> sent;
+    QObject::connect(console, &ConsoleView::deliverRequest,
+        [&sent](common::Opcode major, common::Opcode minor, const std::string& payload) {
+            sent.push_back({ { major, minor }, payload });
+        });
+    for (const bool accept : { false, true }) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        ModalDialogDriver driver;
+        QString confirmation;
+        driver.expect([accept, &confirmation](QWidget* dialog) {
+            auto* wizard = qobject_cast<RestoreDocumentWizard*>(dialog);
+            ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+            wizard->next();
+            auto* table = wizard->currentPage()->findChild<QTableWidget*>();
+            ASSERT_NE(table, nullptr);
+            ASSERT_EQ(table->rowCount(), 2);
+            EXPECT_EQ(table->item(0, 0)->text(), "Minutes");
+            QTableWidgetItem* budget = table->item(1, 0);
+            ASSERT_EQ(budget->text(), "Old Budget");
+            table->selectRow(1);
+            emit table->itemClicked(budget);
+            wizard->next();
+            ASSERT_EQ(wizard->currentId(), RestoreDocumentWizard::ConfirmationPageId);
+            confirmation = wizard->currentPage()->findChild<QTextEdit*>()->toPlainText();
+            if (accept) {
+                wizard->button(QWizard::FinishButton)->click();
+            } else {
+                wizard->reject();
+            }
+        });
+        actionWithText("Restore Document...")->trigger();
+        EXPECT_TRUE(driver.done());
+        EXPECT_TRUE(confirmation.startsWith("Click Finish to restore 'Old Budget' (revision "));
+        EXPECT_TRUE(confirmation.endsWith(") in the 'Reports' folder."));
+        EXPECT_EQ(sent.size(), accept ? 1U : 0U);
+    }
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].first, std::pair(22, -51));
+    brv::data::InsertDocumentRequest insert;
+    ASSERT_TRUE(insert.ParseFromString(sent[0].second));
+    const brv::data::Document& document = insert.document();
+    EXPECT_EQ(document.document_id(), DbId::m_NullId);
+    EXPECT_EQ(document.document_user_id(), ALICE);
+    EXPECT_EQ(document.document_folder_id(), 120);
+    EXPECT_EQ(document.document_name(), "Old Budget");
+    EXPECT_EQ(document.document_body(), "<p>Budget: approved, then replaced.</p>");
+    EXPECT_TRUE(document.sys_period().has_to());
+    // The demo server took it: Reports now lists it.
+    EXPECT_TRUE(RestoreDocumentWizard::IsFolderParentOfDocumentName(120, "Old Budget"));
 }
 
 } // namespace

@@ -61,18 +61,6 @@ bool StoredFormMatches(const std::string& password, const std::string& stored)
     return cryptographer->decodePassword(cryptographer->hashPassword(password), stored);
 }
 
-// Notes a warning box's title and text and closes it.
-ModalDialogDriver::Handler SeeWarning(QString& title, QString& text)
-{
-    return [&title, &text](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        ASSERT_NE(box, nullptr) << "expected a warning, got " << widget->metaObject()->className();
-        title = box->windowTitle();
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-}
-
 class ResetPasswordWizardTest : public testing::Test
 {
 protected:
@@ -256,7 +244,7 @@ TEST_F(ResetPasswordWizardTest, AuthenticatesAgainstTheLoggedOnUserWithoutTheSer
         QString title;
         QString text;
         if (row.warning != nullptr) {
-            driver.expect(SeeWarning(title, text));
+            driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
         }
         EXPECT_EQ(page->validatePage(), row.warning == nullptr);
         EXPECT_TRUE(driver.done());
@@ -294,7 +282,7 @@ TEST_F(ResetPasswordWizardTest, RefusesANewPasswordThatBreaksARuleInTheirOrder)
         ModalDialogDriver driver;
         QString title;
         QString text;
-        driver.expect(SeeWarning(title, text));
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
         EXPECT_FALSE(page->validatePage());
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(title, ResetPasswordReinitializeWizardPage::tr("ResetPasswordReinitializeWizardPageTitle"));

@@ -232,25 +232,33 @@ ssize_t Message::receiveBuffer(unsigned char* buffer, std::size_t size, std::uin
 
 int Message::encrypt(const unsigned char* key)
 {
-    if (m_body.empty()) {
+    const int sealed = encrypt(m_body, key);
+    if (sealed > 0) {
+        m_body.clear();
+        m_bodyLength = 0;
+    }
+    return sealed;
+}
+
+int Message::encrypt(const std::string& payload, const unsigned char* key)
+{
+    if (payload.empty()) {
         // The ivec and atag go out as they are (zero bytes); the receiver does not use them.
         return 1;
     }
     // The cipher takes its length as an int.
-    if (m_body.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (payload.size() > static_cast<std::size_t>(INT_MAX)) {
         return -1;
     }
     if (RAND_bytes(m_ivec.data(), static_cast<int>(m_ivec.size())) != 1) {
         throw OpenSSLRuntimeError("RAND_bytes");
     }
-    std::string code(m_body.size(), '\0');
-    const int sealed = AesGcmEncrypt(m_body.data(), reinterpret_cast<unsigned char*>(code.data()), m_body.size(),
+    std::string code(payload.size(), '\0');
+    const int sealed = AesGcmEncrypt(payload.data(), reinterpret_cast<unsigned char*>(code.data()), payload.size(),
         key != nullptr ? key : ZERO_KEY, m_ivec.data(), m_atag.data());
     if (sealed > 0) {
         m_code = std::move(code);
         m_codeLength = static_cast<std::uint32_t>(m_code.size());
-        m_body.clear();
-        m_bodyLength = 0;
     }
     return sealed;
 }
@@ -263,14 +271,13 @@ int Message::decrypt(const unsigned char* key)
     if (m_code.size() > static_cast<std::size_t>(INT_MAX)) {
         return -1;
     }
-    std::string plain(m_code.size(), '\0');
-    const int opened = AesGcmDecrypt(reinterpret_cast<const unsigned char*>(m_code.data()), plain.data(), m_code.size(),
+    // Opened where it arrived: the code's bytes become the body without a second buffer or a copy.
+    const int opened = AesGcmDecryptInPlace(reinterpret_cast<unsigned char*>(m_code.data()), m_code.size(),
         key != nullptr ? key : ZERO_KEY, m_ivec.data(), m_atag.data());
     if (opened < 0) {
         return -1;
     }
-    plain.resize(static_cast<std::size_t>(opened));
-    m_body = std::move(plain);
+    m_body = std::move(m_code);
     m_bodyLength = static_cast<std::uint32_t>(m_body.size());
     m_code.clear();
     m_codeLength = 0;

@@ -47,6 +47,9 @@ public:
     // the body is empty afterwards. 1 when the body is empty (nothing to seal), otherwise the number of sealed
     // bytes; -1 when the body is too long to seal (nothing changes).
     int encrypt(const unsigned char* key);
+    // Seals the payload, which stays the caller's, into the code part as encrypt(key) seals the body, without
+    // copying it into the body first; the body is not touched.
+    int encrypt(const std::string& payload, const unsigned char* key);
     // Opens the code part into the body under the key (null: 16 zero bytes). 1 when the code part is empty
     // (nothing to open), -1 when the tag does not verify (nothing changes), otherwise the number of opened bytes.
     int decrypt(const unsigned char* key);

@@ -16,6 +16,9 @@ public:
     virtual ~MessageBody();
 
     void setBody(const std::string& body);
+    void setBody(std::string&& body);
+    // Hands the body over without copying it; the body is empty afterwards.
+    std::string takeBody();
     const std::string& getBody() const { return m_body; }
     std::uint32_t getBodyLength() const { return m_bodyLength; }
 

@@ -32,12 +32,12 @@ bool MessageDispatcher::dispatch()
     message.setMajorOpcode(m_majorOpcode);
     message.setMinorOpcode(m_minorOpcode);
     message.setSessionId(m_sessionId);
-    message.setBody(m_request);
 
     // A key that cannot be had is not the all-zero key: sealing under zero bytes would send the request readable
-    // by anyone. Sealing happens before any connection is made, and a body left unsealed never goes out.
+    // by anyone. Sealing happens before any connection is made, and a body left unsealed never goes out. The
+    // request is sealed from where the caller keeps it, never copied into the envelope first.
     const unsigned char* key = SessionKey();
-    if (key == nullptr || message.encrypt(key) < 0 || message.getBodyLength() != 0) {
+    if (key == nullptr || message.encrypt(m_request, key) < 0 || message.getBodyLength() != 0) {
         return fail();
     }
     return dispatchMessage(message);
@@ -59,7 +59,7 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     m_majorErcode = message.getMajorErcode();
     m_minorErcode = message.getMinorErcode();
     m_sessionId = message.getSessionId();
-    m_reply = message.getBody();
+    m_reply = message.takeBody();
     return true;
 }
 

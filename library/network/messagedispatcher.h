@@ -29,7 +29,7 @@ public:
     int getMajorErcode() const { return m_majorErcode; }
     int getMinorErcode() const { return m_minorErcode; }
     bool noEr() const { return m_majorErcode == 0 && m_minorErcode == 0; }
-    std::string getReply() const { return m_reply; }
+    const std::string& getReply() const { return m_reply; }
 
     // An empty name is stored too: the next exchange then fails at the connection step instead of reaching the
     // server of an earlier attempt.

@@ -98,6 +98,69 @@ std::string Digest(const EVP_MD* md, const void* data, std::size_t size, const c
     return ToHex(digest, digestSize);
 }
 
+// The AES-128-GCM implementation, fetched from the library once per process: a fetch by name costs more than
+// sealing a short request. Without a provider that has it, the library's own lookup runs at each use instead.
+const EVP_CIPHER* AesGcmCipher()
+{
+    static const EVP_CIPHER* const Cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-128-GCM", nullptr);
+        return fetched != nullptr ? fetched : EVP_aes_128_gcm();
+    }();
+    return Cipher;
+}
+
+enum class GcmDirection
+{
+    Seal,
+    Open
+};
+
+// One cipher context per thread and direction, made at the first use and keyed afresh for every message: the key
+// and the nonce are set each time, so nothing of one message carries over to the next, and no thread shares a
+// context with another.
+EVP_CIPHER_CTX* GcmContext(GcmDirection direction, const unsigned char* key, const unsigned char* iv)
+{
+    thread_local CipherContext sealing;
+    thread_local CipherContext opening;
+    CipherContext& context = direction == GcmDirection::Seal ? sealing : opening;
+    if (!context) {
+        context = NewCipherContext();
+    }
+    // The cipher is set once; later calls keep it and the library's state for it, and only take the new key and
+    // nonce. The cipher's default nonce length is 12 bytes: bytes 12 to 15 of iv are not used.
+    const EVP_CIPHER* cipher = EVP_CIPHER_CTX_get0_cipher(context.get()) == nullptr ? AesGcmCipher() : nullptr;
+    if (direction == GcmDirection::Seal) {
+        if (EVP_EncryptInit_ex(context.get(), cipher, nullptr, key, iv) != 1) {
+            context.reset();
+            throw OpenSSLRuntimeError("EVP_EncryptInit_ex");
+        }
+    } else if (EVP_DecryptInit_ex(context.get(), cipher, nullptr, key, iv) != 1) {
+        context.reset();
+        throw OpenSSLRuntimeError("EVP_DecryptInit_ex");
+    }
+    return context.get();
+}
+
+// Opens length bytes from in to out (which may be in itself); false when the tag does not verify, and out then
+// holds bytes that must not be used.
+bool OpenGcm(const unsigned char* in, unsigned char* out, std::size_t length, const unsigned char* key,
+    const unsigned char* iv, unsigned char* tag)
+{
+    EVP_CIPHER_CTX* context = GcmContext(GcmDirection::Open, key, iv);
+    int total = 0;
+    if (length > 0) {
+        if (length > static_cast<std::size_t>(INT_MAX)
+            || EVP_DecryptUpdate(context, out, &total, in, static_cast<int>(length)) != 1) {
+            throw OpenSSLRuntimeError("EVP_DecryptUpdate");
+        }
+    }
+    if (EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, GCM_TAG_SIZE, tag) != 1) {
+        throw OpenSSLRuntimeError("EVP_CIPHER_CTX_ctrl");
+    }
+    int finalWritten = 0;
+    return EVP_DecryptFinal_ex(context, out + total, &finalWritten) == 1;
+}
+
 } // namespace
 
 void AesCtrEncrypt(const unsigned char* in, unsigned char* out, std::size_t length, const unsigned char* key,
@@ -137,23 +200,19 @@ void AesCtrEncrypt(
 int AesGcmEncrypt(const unsigned char* in, unsigned char* out, std::size_t length, const unsigned char* key,
     const unsigned char* iv, unsigned char* tag)
 {
-    CipherContext context = NewCipherContext();
-    // The cipher's default nonce length is 12 bytes: bytes 12 to 15 of iv are not used.
-    if (EVP_EncryptInit_ex(context.get(), EVP_aes_128_gcm(), nullptr, key, iv) != 1) {
-        throw OpenSSLRuntimeError("EVP_EncryptInit_ex");
-    }
+    EVP_CIPHER_CTX* context = GcmContext(GcmDirection::Seal, key, iv);
     int total = 0;
     if (length > 0) {
         if (length > static_cast<std::size_t>(INT_MAX)
-            || EVP_EncryptUpdate(context.get(), out, &total, in, static_cast<int>(length)) != 1) {
+            || EVP_EncryptUpdate(context, out, &total, in, static_cast<int>(length)) != 1) {
             throw OpenSSLRuntimeError("EVP_EncryptUpdate");
         }
     }
     int finalWritten = 0;
-    if (EVP_EncryptFinal_ex(context.get(), out + total, &finalWritten) != 1) {
+    if (EVP_EncryptFinal_ex(context, out + total, &finalWritten) != 1) {
         throw OpenSSLRuntimeError("EVP_EncryptFinal_ex");
     }
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, GCM_TAG_SIZE, tag) != 1) {
+    if (EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, GCM_TAG_SIZE, tag) != 1) {
         throw OpenSSLRuntimeError("EVP_CIPHER_CTX_ctrl");
     }
     return total + finalWritten;
@@ -168,29 +227,27 @@ int AesGcmEncrypt(const char* in, unsigned char* out, std::size_t length, const 
 int AesGcmDecrypt(const unsigned char* in, unsigned char* out, std::size_t length, const unsigned char* key,
     const unsigned char* iv, unsigned char* tag)
 {
-    CipherContext context = NewCipherContext();
-    if (EVP_DecryptInit_ex(context.get(), EVP_aes_128_gcm(), nullptr, key, iv) != 1) {
-        throw OpenSSLRuntimeError("EVP_DecryptInit_ex");
+    if (OpenGcm(in, out, length, key, iv, tag)) {
+        return static_cast<int>(length);
     }
-    int total = 0;
+    // Bytes that failed authentication are not left behind for a careless caller.
     if (length > 0) {
-        if (length > static_cast<std::size_t>(INT_MAX)
-            || EVP_DecryptUpdate(context.get(), out, &total, in, static_cast<int>(length)) != 1) {
-            throw OpenSSLRuntimeError("EVP_DecryptUpdate");
-        }
+        OPENSSL_cleanse(out, length);
     }
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, GCM_TAG_SIZE, tag) != 1) {
-        throw OpenSSLRuntimeError("EVP_CIPHER_CTX_ctrl");
+    return -1;
+}
+
+int AesGcmDecryptInPlace(
+    unsigned char* bytes, std::size_t length, const unsigned char* key, const unsigned char* iv, unsigned char* tag)
+{
+    if (OpenGcm(bytes, bytes, length, key, iv, tag)) {
+        return static_cast<int>(length);
     }
-    int finalWritten = 0;
-    if (EVP_DecryptFinal_ex(context.get(), out + total, &finalWritten) != 1) {
-        // Bytes that failed authentication are not left behind for a careless caller.
-        if (length > 0) {
-            OPENSSL_cleanse(out, length);
-        }
-        return -1;
-    }
-    return total + finalWritten;
+    // The cipher stream is its own inverse: sealing the opened bytes again under the same key and nonce gives
+    // back the sealed bytes as they were, so no unauthenticated byte is left behind.
+    unsigned char scratchTag[GCM_TAG_SIZE];
+    AesGcmEncrypt(bytes, bytes, length, key, iv, scratchTag);
+    return -1;
 }
 
 int AesGcmDecrypt(const unsigned char* in, char* out, std::size_t length, const unsigned char* key,

@@ -8,8 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-// Cryptographic functions. They hold no state and may run on any thread; a failure of the library throws
-// OpenSSLRuntimeError naming the failed function, a text of the wrong length throws CryptoLengthError.
+// Cryptographic functions. They share no state between threads and may run on any thread; a failure of the
+// library throws OpenSSLRuntimeError naming the failed function, a text of the wrong length throws
+// CryptoLengthError.
 // Digests and derived keys come back as upper-case hexadecimal text. The overloads that take a pointer and a
 // length count a terminating NUL in the length, as the size of a character array does: they process length - 1
 // bytes. Keys are 16 bytes (AES-128).
@@ -21,7 +22,8 @@ void AesCtrEncrypt(const unsigned char* in, unsigned char* out, std::size_t leng
 void AesCtrEncrypt(
     const char* in, unsigned char* out, std::size_t length, const unsigned char* key, const unsigned char* nonce);
 
-// AES-128-GCM with the first 12 bytes of iv as nonce and no additional data. Encryption writes length bytes and
+// AES-128-GCM with the first 12 bytes of iv as nonce and no additional data. The cipher is fetched once per
+// process and each thread keeps its own contexts, keyed afresh for every call. Encryption writes length bytes and
 // the 16-byte tag and returns length; decryption returns length, or -1 when the tag does not verify (the output
 // is then zeroed and must not be used). length must not exceed INT_MAX.
 int AesGcmEncrypt(const unsigned char* in, unsigned char* out, std::size_t length, const unsigned char* key,
@@ -32,6 +34,10 @@ int AesGcmDecrypt(const unsigned char* in, unsigned char* out, std::size_t lengt
     const unsigned char* iv, unsigned char* tag);
 int AesGcmDecrypt(const unsigned char* in, char* out, std::size_t length, const unsigned char* key,
     const unsigned char* iv, unsigned char* tag);
+// Opens length bytes where they are: length, or -1 when the tag does not verify, and the bytes are then sealed as
+// they were before the call.
+int AesGcmDecryptInPlace(
+    unsigned char* bytes, std::size_t length, const unsigned char* key, const unsigned char* iv, unsigned char* tag);
 
 // SHA-256, 64 characters.
 std::string HashText(const char* text, std::size_t length);

@@ -13,9 +13,11 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -267,7 +269,46 @@ TEST_F(CryptoFunctions, GcmRefusesAnyChangedBitAndIgnoresTheLastFourIvBytes)
         } else {
             EXPECT_EQ(opened, vector.plaintext);
         }
+        // Opened in place, a refused text is left sealed as it was.
+        Bytes inPlace = vector.ciphertext;
+        EXPECT_EQ(AesGcmDecryptInPlace(
+                      inPlace.data(), inPlace.size(), vector.key.data(), vector.iv.data(), vector.tag.data()),
+            row.expected);
+        EXPECT_EQ(inPlace, result == -1 ? vector.ciphertext : vector.plaintext);
     }
+}
+
+TEST_F(CryptoFunctions, GcmGivesEachThreadItsOwnCipherState)
+{
+    // Threads that seal and open under their own keys at the same time each get their own texts back; a cipher
+    // state shared between them would mix keys or nonces.
+    constexpr int THREADS = 4;
+    constexpr int ROUNDS = 200;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([t, &failures] {
+            const Bytes key(16, static_cast<unsigned char>(t + 1));
+            Bytes iv(16, 0);
+            for (int round = 0; round < ROUNDS; ++round) {
+                iv[0] = static_cast<unsigned char>(round);
+                const Bytes plain(64 + t, static_cast<unsigned char>(round + t));
+                Bytes sealed(plain.size());
+                Bytes tag(16);
+                AesGcmEncrypt(plain.data(), sealed.data(), plain.size(), key.data(), iv.data(), tag.data());
+                Bytes opened = sealed;
+                if (AesGcmDecryptInPlace(opened.data(), opened.size(), key.data(), iv.data(), tag.data())
+                        != static_cast<int>(plain.size())
+                    || opened != plain) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(CryptoFunctions, GcmOfNothingStillWritesATag)

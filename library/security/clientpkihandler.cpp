@@ -1,17 +1,71 @@
 #include "library/security/clientpkihandler.h"
 
+#include "library/security/cryptographer.h"
 #include "library/security/securitysettings.h"
 
 #include <ace/Log_Msg.h>
 
+#include <openssl/evp.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, EVP_PKEY_deleter>;
+
+// The keys read last, kept for the process and handed to every later handler while what they were read from
+// stays the same: reading a private key decrypts its PEM block, which costs more than the RSA operations of a
+// whole request. What they were read from is kept only as a digest, never as key material or passphrase.
+struct SharedKeys
+{
+    std::mutex mutex;
+    std::string source;
+    Key privateKey;
+    Key publicKey;
+};
+
+SharedKeys& Shared()
+{
+    static SharedKeys Keys;
+    return Keys;
+}
 
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A digest of the texts, each preceded by its length so that no two different lists give the same input.
+std::string SourceDigest(std::initializer_list<std::string_view> texts)
+{
+    std::string input;
+    for (const std::string_view text : texts) {
+        input += std::to_string(text.size());
+        input += ':';
+        input += text;
+    }
+    return HashText(input);
+}
+
+EVP_PKEY* AnotherReference(EVP_PKEY* key)
+{
+    return key != nullptr && EVP_PKEY_up_ref(key) == 1 ? key : nullptr;
 }
 
 } // namespace
@@ -34,11 +88,18 @@ int ClientPkiHandler::ephemeralKeysMode()
     m_publicKey.reset();
     const std::string privateKeyPem = SecuritySettings::clientPrivateKey();
     const std::string publicKeyPem = SecuritySettings::serverPublicKey();
+    const std::string source = SourceDigest({ "settings", privateKeyPem, publicKeyPem, getPassphrase() });
+    if (adoptSharedKeys(source)) {
+        return AUTH_CODE_SUCCESS;
+    }
     EVP_PKEY* privateKey = nullptr;
     EVP_PKEY* publicKey = nullptr;
     const int authcode = ephemeralKeysMode(privateKeyPem.c_str(), publicKeyPem.c_str(), privateKey, publicKey);
     m_privateKey.reset(privateKey);
     m_publicKey.reset(publicKey);
+    if (authcode == AUTH_CODE_SUCCESS) {
+        shareKeys(source);
+    }
     return authcode;
 }
 
@@ -47,13 +108,48 @@ int ClientPkiHandler::perpetualKeysMode()
     m_privateKey.reset();
     m_publicKey.reset();
     const char* passphrase = std::getenv(PRIVATE_KEY_PASSPHRASE_VARIABLE);
+    // The files are compared by their content: a key file replaced while the client runs is read again.
+    const std::optional<std::string> privateText = ReadWholeFile(m_privateKeyFile);
+    const std::optional<std::string> publicText = ReadWholeFile(m_publicKeyFile);
+    std::string source;
+    if (privateText && publicText) {
+        source = SourceDigest({ "files", *privateText, *publicText, passphrase != nullptr ? "passphrase" : "none",
+            passphrase != nullptr ? passphrase : "" });
+        if (adoptSharedKeys(source)) {
+            return AUTH_CODE_SUCCESS;
+        }
+    }
     EVP_PKEY* privateKey = nullptr;
     EVP_PKEY* publicKey = nullptr;
     const int authcode
         = perpetualKeysMode(m_privateKeyFile.c_str(), m_publicKeyFile.c_str(), privateKey, publicKey, passphrase);
     m_privateKey.reset(privateKey);
     m_publicKey.reset(publicKey);
+    if (authcode == AUTH_CODE_SUCCESS && !source.empty()) {
+        shareKeys(source);
+    }
     return authcode;
+}
+
+bool ClientPkiHandler::adoptSharedKeys(const std::string& source)
+{
+    SharedKeys& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    if (shared.source != source || !shared.privateKey || !shared.publicKey) {
+        return false;
+    }
+    m_privateKey.reset(AnotherReference(shared.privateKey.get()));
+    m_publicKey.reset(AnotherReference(shared.publicKey.get()));
+    return m_privateKey && m_publicKey;
+}
+
+void ClientPkiHandler::shareKeys(const std::string& source) const
+{
+    SharedKeys& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    shared.privateKey.reset(AnotherReference(m_privateKey.get()));
+    shared.publicKey.reset(AnotherReference(m_publicKey.get()));
+    shared.source = source;
 }
 
 int ClientPkiHandler::encryptValue(const std::string& text, Buffer& out, unsigned long& outLength)

@@ -24,7 +24,9 @@ public:
     using PkiHandler::ephemeralKeysMode;
     using PkiHandler::perpetualKeysMode;
 
-    // Load the keys again into the handler, dropping the ones it holds; each returns the result code.
+    // Load the keys again into the handler, dropping the ones it holds; each returns the result code. Keys read
+    // once are shared by every later handler of the process (the dialog's request and the reader of the reply
+    // alike) as long as the settings or files they come from hold the same texts and passphrase.
     int ephemeralKeysMode();
     int perpetualKeysMode();
 
@@ -38,4 +40,10 @@ protected:
     int decryptPair(const std::string& bytes, std::int32_t length, Buffer& out, unsigned long& outLength);
     // The text of a buffer's first length bytes; empty when the buffer holds nothing.
     static std::string Text(const Buffer& buffer, unsigned long length);
+
+private:
+    // Takes the process's shared keys when they were read from `source` (a digest); false otherwise.
+    bool adoptSharedKeys(const std::string& source);
+    // Offers the keys the handler holds to later handlers, as read from `source`.
+    void shareKeys(const std::string& source) const;
 };

@@ -6,7 +6,9 @@
 #include "tests/support/serverrsakeys.h"
 #include "tests/support/temporarysettings.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -54,6 +56,9 @@ public:
         }
         return std::string(reinterpret_cast<const char*>(out.get()), length);
     }
+
+    const EVP_PKEY* privateKey() const { return m_privateKey.get(); }
+    const EVP_PKEY* publicKey() const { return m_publicKey.get(); }
 };
 
 class ClientPkiHandlerTest : public testing::Test
@@ -105,6 +110,48 @@ TEST_F(ClientPkiHandlerTest, UsesTheNamedKeyFilesWithTheirPassphrase)
     EXPECT_EQ(m_shippedServer.decryptFromClient(*request), std::nullopt);
     EXPECT_EQ(handler.decrypt(server.encryptForClient("session id")), "session id");
     EXPECT_EQ(handler.perpetualKeysMode(), AUTH_CODE_SUCCESS);
+}
+
+TEST_F(ClientPkiHandlerTest, KeysReadOnceAreSharedUntilWhatTheyAreReadFromChanges)
+{
+    ProbeHandler shipped;
+    ProbeHandler again;
+    ASSERT_NE(shipped.privateKey(), nullptr);
+    EXPECT_EQ(again.privateKey(), shipped.privateKey());
+    EXPECT_EQ(again.publicKey(), shipped.publicKey());
+
+    // Key files are compared by their content, not their names.
+    QTemporaryDir directory;
+    const std::string privateFile = directory.filePath("private.pem").toStdString();
+    const std::string publicFile = directory.filePath("public.pem").toStdString();
+    const auto write = [](const std::string& path, const std::string& text) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    };
+    write(privateFile, ReadFile(DataFile("perpetualclientprivatekey.pem")));
+    write(publicFile, ReadFile(DataFile("perpetualserverpublickey.pem")));
+    ScopedEnvironmentVariable privateKeyFile(ClientPkiHandler::PRIVATE_KEY_FILE_VARIABLE, privateFile);
+    ScopedEnvironmentVariable passphrase(ClientPkiHandler::PRIVATE_KEY_PASSPHRASE_VARIABLE, PERPETUAL_PASSPHRASE);
+    ScopedEnvironmentVariable publicKeyFile(ClientPkiHandler::PUBLIC_KEY_FILE_VARIABLE, publicFile);
+    ProbeHandler fromFiles;
+    ProbeHandler fromTheSameFiles;
+    ASSERT_NE(fromFiles.publicKey(), nullptr);
+    EXPECT_NE(fromFiles.privateKey(), shipped.privateKey());
+    EXPECT_EQ(fromTheSameFiles.privateKey(), fromFiles.privateKey());
+    EXPECT_EQ(fromTheSameFiles.publicKey(), fromFiles.publicKey());
+
+    write(publicFile, SecuritySettings::serverPublicKey());
+    ProbeHandler replaced;
+    EXPECT_NE(replaced.publicKey(), fromFiles.publicKey());
+    const std::optional<std::string> request = replaced.encrypt("name hash");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(m_shippedServer.decryptFromClient(*request), "name hash");
+
+    // A passphrase that does not open the key is never answered with the keys read under the right one.
+    ScopedEnvironmentVariable wrongPassphrase(ClientPkiHandler::PRIVATE_KEY_PASSPHRASE_VARIABLE, "wrong");
+    ProbeHandler refused;
+    EXPECT_EQ(refused.privateKey(), nullptr);
 }
 
 TEST_F(ClientPkiHandlerTest, KeyFilesThatDoNotLoadLeaveEveryOperationFailing)

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
-#include <QTextStream>
 
 namespace utils {
 
@@ -14,6 +13,7 @@ const char* const SHARED_CONTEXT = "Linguist";
 const char* const DATE_TIME_FORMAT_KEY = "QDateTimeFormat";
 // The English shared date-time format, used when no translation of it is installed (the key would come back).
 const char* const DEFAULT_DATE_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
+constexpr char UTF8_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 
 QString DateTimeFormat()
 {
@@ -90,17 +90,26 @@ QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& fil
         return QString();
     }
     QFile source(resource);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!source.open(QIODevice::ReadOnly)) {
         return QString();
     }
-    const QString path = QDir::toNativeSeparators(file.fileName());
-    QTextStream in(&source);
-    QTextStream out(&file);
-    while (!in.atEnd()) {
-        out << in.readLine() << "\n";
+    QByteArray bytes = source.readAll();
+    if (!bytes.isEmpty()) {
+        // The copy reads as text: a leading UTF-8 byte-order mark is dropped, so is every carriage return (a
+        // CR LF pair becomes LF), and the last line ends in LF even where the resource's does not. Every other
+        // byte is copied as it is, in one pass over the bytes.
+        if (bytes.startsWith(UTF8_BYTE_ORDER_MARK)) {
+            bytes.remove(0, qsizetype(sizeof UTF8_BYTE_ORDER_MARK - 1));
+        }
+        bytes.removeIf([](char byte) { return byte == '\r'; });
+        if (!bytes.endsWith('\n')) {
+            bytes.append('\n');
+        }
     }
-    out.flush();
-    return path;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        return QString();
+    }
+    return QDir::toNativeSeparators(file.fileName());
 }
 
 } // namespace utils

@@ -29,9 +29,11 @@ std::pair<QDateTime, QDateTime> DateToDurationUTC(const QDate& date);
 // The value as text when it is valid and converts to a string, otherwise a null string.
 QString GetStringFromVariant(const QVariant& value);
 
-// Copies a text resource line by line into the caller's temporary file, for libraries that read files by path,
-// and returns the file's path with native separators; a null string when the resource path is empty or either
-// file cannot be opened. The file stays open and is removed when the caller destroys it.
+// Copies a text resource into the caller's temporary file, for libraries that read files by path, and returns the
+// file's path with native separators; a null string when the resource path is empty, either file cannot be opened
+// or the copy cannot be written. Line ends are written as LF (CR LF pairs and lone CRs give up their CR), a last
+// line without a line end gets one, a leading UTF-8 byte-order mark is dropped, and every other byte is copied as
+// it is. The file stays open and is removed when the caller destroys it.
 QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& file);
 
 } // namespace utils

@@ -99,6 +99,11 @@ TEST(Utils, CopiesAResourceLineByLineEndingEveryLine)
         { "last line without line end", "first\nlast", "first\nlast\n" },
         { "carriage returns", "first\r\nsecond\r\n", "first\nsecond\n" },
         { "empty", "", "" },
+        { "carriage returns alone", "first\rsecond\r\r\nthird\r", "firstsecond\nthird\n" },
+        { "only a carriage return", "\r", "\n" },
+        { "byte-order mark", "\xEF\xBB\xBF" "first\n", "first\n" },
+        { "bytes that are not UTF-8", "caf\xE9\n\xFF\xFE", "caf\xE9\n\xFF\xFE\n" },
+        { "a NUL byte", QByteArray("a\0b\n", 4), QByteArray("a\0b\n", 4) },
     };
     QTemporaryDir directory;
     for (const Case& c : cases) {

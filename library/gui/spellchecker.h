@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@ class Hunspell;
 
 // The process-wide spelling service: the one Hunspell object of the process, built from an affix and a
 // dictionary file, and the words that the user added to the personal dictionary during this log-on session.
-// Used on the GUI thread only, so it takes no lock.
+// Used on the GUI thread only, so it takes no lock; only the building of the object may run on a worker thread,
+// which touches nothing but the two files and the object it builds.
 class SpellChecker
 {
 public:
@@ -28,9 +30,14 @@ public:
     // Builds a new Hunspell object from the two files (read again now) and empties the dictionary entries, so
     // the words added to the old object are gone.
     void reset();
+    // As reset(), but the new object is built on a worker thread while the caller goes on; whatever needs the
+    // object (getSpellChecker(), reset(), waitUntilReady()) waits until it is built.
+    void resetInBackground();
+    // Returns once no object is being built.
+    void waitUntilReady() const;
 
-    // The current Hunspell object; null only before the first reset().
-    Hunspell* getSpellChecker() const { return m_spellChecker.get(); }
+    // The current Hunspell object, once it is built; null only before the first reset.
+    Hunspell* getSpellChecker() const;
 
     const QSet<DictionaryEntry>& getDictionaryEntries() const { return m_dictionaryEntries; }
     // Adds a copy of the entry unless an entry with the same word is there already, which stays unchanged.
@@ -41,6 +48,8 @@ private:
 
     std::string m_dictionaryFile;
     std::string m_affixFile;
-    std::unique_ptr<Hunspell> m_spellChecker;
+    // Both are mutable so that a reader can take over an object that has been built meanwhile.
+    mutable std::unique_ptr<Hunspell> m_spellChecker;
+    mutable std::future<std::unique_ptr<Hunspell>> m_building;
     QSet<DictionaryEntry> m_dictionaryEntries;
 };

@@ -1,10 +1,12 @@
 // The client's entry point: prepares the process, loads the time-zone table and the spell checker's files before
-// any window opens, builds the application component (which opens the console) and runs the event loop.
+// any window opens (the dictionary on a worker thread, waited for just before the first window shows), builds the
+// application component (which opens the console) and runs the event loop.
 
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/lib/utils.h"
 #include "library/gui/spellchecker.h"
 #include "product/client/component/abstractapplication.h"
+#include "product/client/component/firstwindowgate.h"
 #include "product/client/view/applicationcomponent.h"
 #include "resources/clientresources.h"
 #include "schema/document3.pb.h"
@@ -144,11 +146,6 @@ int main(int argc, char** argv)
     }
 
     // Every window needs the time-zone table and the spell checker: without them the client does not start.
-    if (!LoadTimeZoneTable()) {
-        qCritical("Cannot load the time-zone table from %s!", qUtf8Printable(TimeZoneResourceFileName));
-        delete application;
-        return 1;
-    }
     int result = 1;
     {
         // Both files exist, and the signal handler knows them, before anything is written into them.
@@ -168,10 +165,21 @@ int main(int argc, char** argv)
             delete application;
             return 1;
         }
+        // The dictionary loads on a worker thread while the time-zone table loads and the console is built; the
+        // console waits for it just before it shows.
         SpellChecker& spellChecker = SpellChecker::instance();
         spellChecker.setDictionaryFile(dictionaryPath.toStdString());
         spellChecker.setAffixFile(affixPath.toStdString());
-        spellChecker.reset();
+        spellChecker.resetInBackground();
+        FirstWindowGate spellCheckerReady([&spellChecker] { spellChecker.waitUntilReady(); });
+
+        if (!LoadTimeZoneTable()) {
+            qCritical("Cannot load the time-zone table from %s!", qUtf8Printable(TimeZoneResourceFileName));
+            // The worker still reads the copies that are about to go.
+            spellChecker.waitUntilReady();
+            delete application;
+            return 1;
+        }
 
         RegisterRecord<brv::data::User>("brv::data::User");
         RegisterRecord<brv::data::Folder>("brv::data::Folder");

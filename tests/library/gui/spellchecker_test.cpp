@@ -66,3 +66,28 @@ TEST(SpellChecker, KeepsTheFirstEntryOfAWordAndForgetsEverythingOnReset)
     EXPECT_FALSE(checker.getSpellChecker()->spell(std::string("brolvanese")));
     EXPECT_TRUE(checker.getSpellChecker()->spell(std::string("house")));
 }
+
+TEST(SpellChecker, BuildsInTheBackgroundAndHandsTheObjectOverWhenAsked)
+{
+    SpellChecker& checker = SpellChecker::instance();
+    checker.setDictionaryFile(DictionaryPath);
+    checker.setAffixFile(AffixPath);
+    checker.reset();
+    checker.addDictionaryEntry(DictionaryEntry("brolvanese", "", "", DictionaryEntry::Private));
+    checker.getSpellChecker()->add(std::string("brolvanese"));
+
+    checker.resetInBackground();
+    EXPECT_TRUE(checker.getDictionaryEntries().isEmpty());
+    Hunspell* built = checker.getSpellChecker();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->spell(std::string("house")));
+    EXPECT_FALSE(built->spell(std::string("brolvanese")));
+    checker.waitUntilReady();
+    EXPECT_EQ(checker.getSpellChecker(), built);
+
+    // A reset while the object is being built waits for it, then builds its own.
+    checker.resetInBackground();
+    checker.reset();
+    ASSERT_NE(checker.getSpellChecker(), nullptr);
+    EXPECT_TRUE(checker.getSpellChecker()->spell(std::string("house")));
+}

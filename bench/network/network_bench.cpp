@@ -1,10 +1,19 @@
-// Times one whole exchange on loopback (connect, seal, send, receive, open) against the fake server, beside a
-// raw TCP connect-send-receive of the same bytes with no envelope, so that the cost of the envelope reads as a
-// ratio of the two; and sealing and opening alone. The fake server seals and opens its side as well, so the
-// exchange holds four cipher passes where the raw round trip holds none.
+// Times one whole exchange on loopback (connect, seal, send, receive, open, close) beside its floor, so that the
+// cost of the envelope reads as a ratio of the two:
+// - BM_EnvelopeExchange goes through the client's dispatcher to a minimal envelope server written here, which
+//   reads a request's header and parts and writes the same bytes back (they open under the same key as they were
+//   sealed), so that the server's side costs what a raw echo costs;
+// - BM_ExchangeFloor is the raw loopback TCP round trip of the same payload (connect, write, echo, close) plus
+//   the two AES-GCM passes that the client must make, on the same bytes;
+// - BM_RawTcpRoundTrip is that round trip alone;
+// - BM_DispatchRoundTrip goes to the test fake server, whose own copies and cipher passes are part of the time;
+// - BM_Seal and BM_Open time sealing and opening alone.
+// Run it pinned to one core (see the read-me): unpinned loopback timings jump between two levels.
 
+#include "bench/support/floorreporter.h"
 #include "library/network/message.h"
 #include "library/network/messagedispatcher.h"
+#include "library/network/messageheader.h"
 #include "library/security/cryptographer.h"
 #include "tests/support/fakeserver.h"
 
@@ -16,15 +25,21 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int SMALL_PAYLOAD = 100;
 constexpr int LARGE_PAYLOAD = 1024 * 1024;
 constexpr int KIBIBYTE = 1024;
+// Any opcode will do: both servers echo what they are sent.
+constexpr int ECHO_OPCODE = 41;
 
 sockaddr_in Loopback(std::uint16_t port)
 {
@@ -35,26 +50,11 @@ sockaddr_in Loopback(std::uint16_t port)
     return address;
 }
 
-bool ReadToEnd(int socket, std::string& bytes)
-{
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::recv(socket, buffer, sizeof buffer, 0);
-        if (count == 0) {
-            return true;
-        }
-        if (count < 0) {
-            return false;
-        }
-        bytes.append(buffer, std::size_t(count));
-    }
-}
-
-bool WriteAll(int socket, const std::string& bytes)
+bool ReadExactly(int socket, char* bytes, std::size_t size)
 {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::send(socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    while (done < size) {
+        const ssize_t count = ::recv(socket, bytes + done, size - done, 0);
         if (count <= 0) {
             return false;
         }
@@ -63,36 +63,51 @@ bool WriteAll(int socket, const std::string& bytes)
     return true;
 }
 
-// Echoes what a connection sends, once the client has shut down its sending side, and closes it.
-class RawEchoServer
+bool WriteAll(int socket, const char* bytes, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::send(socket, bytes + done, size - done, MSG_NOSIGNAL);
+        if (count <= 0) {
+            return false;
+        }
+        done += std::size_t(count);
+    }
+    return true;
+}
+
+// A loopback listener whose thread answers each connection with `answer` and closes it.
+class LoopbackServer
 {
 public:
-    RawEchoServer()
+    using Answer = std::function<void(int connection)>;
+
+    explicit LoopbackServer(Answer answer)
         : m_listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+        , m_answer(std::move(answer))
     {
         sockaddr_in address = Loopback(0);
         socklen_t size = sizeof address;
         if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
             || ::listen(m_listener, 16) != 0
             || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("raw echo server: cannot listen");
+            throw std::runtime_error("loopback server: cannot listen");
         }
         m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] {
             while (!m_stopping) {
-                const int connection = ::accept(m_listener, nullptr, nullptr);
+                const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
                 if (connection < 0) {
                     continue;
                 }
-                std::string bytes;
-                if (ReadToEnd(connection, bytes)) {
-                    WriteAll(connection, bytes);
+                if (!m_stopping) {
+                    m_answer(connection);
                 }
                 ::close(connection);
             }
         });
     }
-    ~RawEchoServer()
+    ~LoopbackServer()
     {
         m_stopping = true;
         // Wake the accept with a connection of our own.
@@ -103,26 +118,73 @@ public:
         m_thread.join();
         ::close(m_listener);
     }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
     std::uint16_t port() const { return m_port; }
 
 private:
     int m_listener;
+    Answer m_answer;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };
 
-void BM_DispatchRoundTrip(benchmark::State& state)
+// Reads a request of a known size and writes it back.
+LoopbackServer::Answer RawEcho(std::size_t size)
 {
-    testsupport::FakeServer server;
-    server.setRecording(false);
-    server.handle(41, 1, testsupport::FakeServer::echo());
+    return [buffer = std::make_shared<std::vector<char>>(size)](int connection) {
+        if (ReadExactly(connection, buffer->data(), buffer->size())) {
+            WriteAll(connection, buffer->data(), buffer->size());
+        }
+    };
+}
+
+// Reads an envelope (the 80-byte header, then as many part bytes as its five lengths announce) and writes the
+// same bytes back: the reply carries the request's sealed payload, which opens under the key it was sealed with.
+LoopbackServer::Answer EnvelopeEcho()
+{
+    constexpr std::size_t FIRST_LENGTH_FIELD = 15;
+    constexpr std::size_t LENGTH_FIELDS = 5;
+    return [buffer = std::make_shared<std::vector<char>>()](int connection) {
+        buffer->resize(MessageHeader::m_HeaderLength);
+        if (!ReadExactly(connection, buffer->data(), MessageHeader::m_HeaderLength)) {
+            return;
+        }
+        std::size_t parts = 0;
+        for (std::size_t field = FIRST_LENGTH_FIELD; field < FIRST_LENGTH_FIELD + LENGTH_FIELDS; ++field) {
+            const auto* at = reinterpret_cast<const unsigned char*>(buffer->data()) + 4 * field;
+            parts += std::size_t(at[0]) | std::size_t(at[1]) << 8 | std::size_t(at[2]) << 16 | std::size_t(at[3]) << 24;
+        }
+        buffer->resize(MessageHeader::m_HeaderLength + parts);
+        if (ReadExactly(connection, buffer->data() + MessageHeader::m_HeaderLength, parts)) {
+            WriteAll(connection, buffer->data(), buffer->size());
+        }
+    };
+}
+
+// Connect, write the request, read as many bytes back, close.
+bool RawRoundTrip(std::uint16_t port, const std::string& request, std::string& reply)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = Loopback(port);
+    const bool ok = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && WriteAll(socket, request.data(), request.size()) && ReadExactly(socket, reply.data(), reply.size());
+    ::close(socket);
+    return ok;
+}
+
+// Exchanges the payload of the state's size with the server on the port through the client's dispatcher, under the
+// all-zero key, each round a whole exchange.
+void TimeExchanges(benchmark::State& state, std::uint16_t port)
+{
     CryptographerSingleton::instance()->clear();
     MessageDispatcher::setServerName("127.0.0.1");
-    MessageDispatcher::setServerPort(server.port());
+    MessageDispatcher::setServerPort(port);
     const std::string request(std::size_t(state.range(0)), 'r');
     for (auto _ : state) {
-        MessageDispatcher dispatcher(41, 1, request);
+        MessageDispatcher dispatcher(ECHO_OPCODE, 1, request);
         if (!dispatcher.dispatch() || dispatcher.getReply().size() != request.size()) {
             state.SkipWithError("exchange failed");
             break;
@@ -130,21 +192,23 @@ void BM_DispatchRoundTrip(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
+
+void BM_DispatchRoundTrip(benchmark::State& state)
+{
+    testsupport::FakeServer server;
+    server.setRecording(false);
+    server.handle(ECHO_OPCODE, 1, testsupport::FakeServer::echo());
+    TimeExchanges(state, server.port());
+}
 BENCHMARK(BM_DispatchRoundTrip)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
 
 void BM_RawTcpRoundTrip(benchmark::State& state)
 {
-    RawEchoServer server;
     const std::string request(std::size_t(state.range(0)), 'r');
+    LoopbackServer server(RawEcho(request.size()));
+    std::string reply(request.size(), '\0');
     for (auto _ : state) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = Loopback(server.port());
-        std::string reply;
-        const bool ok = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-            && WriteAll(socket, request) && ::shutdown(socket, SHUT_WR) == 0 && ReadToEnd(socket, reply)
-            && reply.size() == request.size();
-        ::close(socket);
-        if (!ok) {
+        if (!RawRoundTrip(server.port(), request, reply)) {
             state.SkipWithError("raw round trip failed");
             break;
         }
@@ -152,6 +216,39 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_RawTcpRoundTrip)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
+
+void BM_EnvelopeExchange(benchmark::State& state)
+{
+    LoopbackServer server(EnvelopeEcho());
+    TimeExchanges(state, server.port());
+}
+BENCHMARK(BM_EnvelopeExchange)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
+
+// The raw round trip of the payload and the client's two cipher passes over it, sealing before the write and
+// opening after the read, into buffers made once.
+void BM_ExchangeFloor(benchmark::State& state)
+{
+    const std::string request(std::size_t(state.range(0)), 'r');
+    LoopbackServer server(RawEcho(request.size()));
+    std::string sealed(request.size(), '\0');
+    std::string reply(request.size(), '\0');
+    std::string opened(request.size(), '\0');
+    const unsigned char key[Cryptographer::EKEY_SIZE] = {};
+    unsigned char iv[16] = {};
+    unsigned char tag[16] = {};
+    for (auto _ : state) {
+        AesGcmEncrypt(request.data(), reinterpret_cast<unsigned char*>(sealed.data()), request.size(), key, iv, tag);
+        if (!RawRoundTrip(server.port(), sealed, reply)
+            || AesGcmDecrypt(reinterpret_cast<const unsigned char*>(reply.data()), opened.data(), reply.size(), key,
+                   iv, tag)
+                != state.range(0)) {
+            state.SkipWithError("floor round trip failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_ExchangeFloor)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
 
 constexpr unsigned char KEY[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
 
@@ -188,4 +285,9 @@ BENCHMARK(BM_Open)->Arg(KIBIBYTE)->Arg(LARGE_PAYLOAD);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return benchsupport::RunWithFloors(argc, argv,
+        { { "BM_EnvelopeExchange", "BM_ExchangeFloor" }, { "BM_EnvelopeExchange", "BM_RawTcpRoundTrip" },
+            { "BM_DispatchRoundTrip", "BM_ExchangeFloor" } });
+}

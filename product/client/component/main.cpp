@@ -21,6 +21,7 @@
 
 #include <ace/Log_Msg.h>
 
+#include <QDir>
 #include <QIcon>
 #include <QMetaType>
 #include <QStyleFactory>
@@ -130,31 +131,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    auto* application = new AbstractApplication(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/32x32/shield_key.png")));
+    // Every window needs the time-zone table and the spell checker: without them the client does not start. The
+    // dictionary is copied and starts loading on a worker thread first, so that it loads while the application
+    // object connects to the display, the time-zone table loads and the console is built; the console waits for
+    // it just before it shows.
     resources::InitClientResources();
-    QApplication::setApplicationName(ApplicationName);
-    QApplication::setApplicationVersion(ApplicationVersion);
-    QApplication::setOrganizationName(OrganizationName);
-    QApplication::setOrganizationDomain(OrganizationDomain);
-
-    QTranslator translator;
-    if (translator.load(TranslationsResourceFileName)) {
-        QApplication::installTranslator(&translator);
-    }
-
-    // Every window needs the time-zone table and the spell checker: without them the client does not start.
     int result = 1;
     {
         // Both files exist, and the signal handler knows them, before anything is written into them.
-        QTemporaryFile dictionaryFile;
-        QTemporaryFile affixFile;
+        const QString copyTemplate = QDir::tempPath() + QLatin1Char('/') + ApplicationName + QStringLiteral(".XXXXXX");
+        QTemporaryFile dictionaryFile(copyTemplate);
+        QTemporaryFile affixFile(copyTemplate);
         if (!dictionaryFile.open() || !affixFile.open() || !RememberPath(dictionaryFile.fileName(), DictionaryCopyPath)
             || !RememberPath(affixFile.fileName(), AffixCopyPath)) {
             qCritical("Cannot create the spell checker's temporary files!");
-            delete application;
             return 1;
         }
         TemporaryCopiesExist = 1;
@@ -162,15 +152,26 @@ int main(int argc, char** argv)
         const QString affixPath = utils::CopyResourceToTempororyFile(AffixResourceFileName, affixFile);
         if (dictionaryPath.isEmpty() || affixPath.isEmpty()) {
             qCritical("Cannot copy the spell checker's dictionary and affix files!");
-            delete application;
             return 1;
         }
-        // The dictionary loads on a worker thread while the time-zone table loads and the console is built; the
-        // console waits for it just before it shows.
         SpellChecker& spellChecker = SpellChecker::instance();
         spellChecker.setDictionaryFile(dictionaryPath.toStdString());
         spellChecker.setAffixFile(affixPath.toStdString());
         spellChecker.resetInBackground();
+
+        auto* application = new AbstractApplication(argc, argv);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/32x32/shield_key.png")));
+        QApplication::setApplicationName(ApplicationName);
+        QApplication::setApplicationVersion(ApplicationVersion);
+        QApplication::setOrganizationName(OrganizationName);
+        QApplication::setOrganizationDomain(OrganizationDomain);
+
+        QTranslator translator;
+        if (translator.load(TranslationsResourceFileName)) {
+            QApplication::installTranslator(&translator);
+        }
         FirstWindowGate spellCheckerReady([&spellChecker] { spellChecker.waitUntilReady(); });
 
         if (!LoadTimeZoneTable()) {
@@ -199,6 +200,8 @@ int main(int argc, char** argv)
             result = 1;
         }
         delete application;
+        // Without a window ever shown the worker may still read the copies, which go at the end of this block.
+        spellChecker.waitUntilReady();
         TemporaryCopiesExist = 0;
     }
     return result;

@@ -24,6 +24,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # checking PDF exports, screenshots under a virtual display
     poppler-utils xvfb xauth
+    # timing the start-up to the first painted window (tools/time-start-up.sh)
+    libxdamage-dev
 )
 
 missing=()

@@ -19,6 +19,8 @@
 // home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
 // (see FakeDirectory::addDemo). The user-group window's changes (create, change and delete a group, add and remove
 // a member) change that directory while it runs, and a group's members are listed without the logged-on user.
+// So do the document browser's changes: new folders and documents, pasted copies, renames, descriptions, moves and
+// deletions, refused as the server refuses them (a name already used in the folder, a folder that is not empty).
 // Who holds a key to which document or folder is demo data as well (see FakeDocumentKeys::addDemo and
 // FakeFolderKeys::addDemo).
 // It keeps the message folders, messages and recipient rows of the message browser while it runs as well (see
@@ -139,8 +141,10 @@ int main(int argc, char** argv)
         logon.teach(server);
         directory.teach(server);
         documentKeys.teach(server);
+        documentKeys.teachEmphasis(server);
         folderKeys.teach(server);
         directory.teachUserGroupChanges(server);
+        directory.teachChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });
         messages.teach(server);
         contents.teach(server);

@@ -101,6 +101,8 @@ public:
     void setSessionUser(std::function<std::optional<int>()> sessionUser);
     // Registers the user-group changes (fakedirectory_usergroups.cpp), each changing the directory as it runs.
     void teachUserGroupChanges(FakeServer& server);
+    // Registers the document browser's folder and document changes (fakedirectory_changes.cpp) the same way.
+    void teachChanges(FakeServer& server);
 
 private:
     // Answers a request's payload with the reply's payload, or nothing when the request does not parse.
@@ -122,6 +124,15 @@ private:
     std::optional<std::string> deleteUserGroupUser(const std::string& request);
     // The keys of a user to the folders below a folder.
     std::optional<std::string> selectFolderKey(const std::string& request) const;
+    std::optional<std::string> insertFolder(int minorOpcode, const std::string& request);
+    std::optional<std::string> insertDocument(int minorOpcode, const std::string& request);
+    std::optional<std::string> updateFolder(int minorOpcode, const std::string& request);
+    std::optional<std::string> updateDocument(int minorOpcode, const std::string& request);
+    std::optional<std::string> deleteFolder(int minorOpcode, const std::string& request);
+    std::optional<std::string> deleteDocument(int minorOpcode, const std::string& request);
+    // Whether another folder or document in the folder has the name; called with the lock held.
+    bool folderNameTaken(int parentId, const std::string& name, int exceptId) const;
+    bool documentNameTaken(int folderId, const std::string& name, int exceptId) const;
     // Alice's key to bob's Drafts, and his Payroll (FakeDocumentKeys holds alice's keys to his documents).
     void addDemoKeys();
     std::optional<std::string> selectDeletedDocuments(const brv::data::SelectDocumentRequest& request) const;

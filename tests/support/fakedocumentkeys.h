@@ -35,8 +35,8 @@ public:
     FakeDocumentKeys& operator=(const FakeDocumentKeys&) = delete;
 
     // The demo server's keys: bob holds keys to the two quarterly reports in alice's Reports folder, the first
-    // one emphasised as new; bob and carol hold keys to her "Welcome"; alice holds keys to Notes and Payroll in bob's home folder, the one to Payroll
-    // switched off, and to Letter Draft in his Drafts (see FakeDirectory::addDemo).
+    // one emphasised as new; bob and carol hold keys to her "Welcome"; alice holds keys to Notes and Payroll in bob's
+    // home folder, the one to Payroll switched off, and to Letter Draft in his Drafts (see FakeDirectory::addDemo).
     void addDemo();
 
     // A key of `userId` to a document, usable at any time with view rights, dated 2024-01-02 09:30:00 (created)
@@ -50,6 +50,8 @@ public:
 
     // Registers the handlers of (40, 1) and (40, -5); the keys must outlive the server's use of it.
     void teach(FakeServer& server);
+    // Registers (56, -33), which takes a key's emphasis away once it has been opened (fakedocumentkeys_emphasis.cpp).
+    void teachEmphasis(FakeServer& server);
 
 private:
     std::optional<std::string> selectDocumentKey(const std::string& request) const;

@@ -26,10 +26,11 @@ class SessionDuration;
 // status bar and closes the window when it runs out. The actions follow the selection in either pane and the
 // clipboard.
 //
-// The change operations (new, rename, redescribe, move, delete, copy, paste), documents, document keys, keyrings
-// and searches are connected by the browser operations: the actions that trigger them (new folder, new document,
-// paste, search) and the panes' signals that ask for them are left unconnected here, and receiveReply hands every
-// reply that it does not take itself to processOperationReply.
+// The change operations (new, rename, redescribe, move, delete, copy, paste) each send one request; the main pane
+// changes when the reply comes back, in every browser, so that all of them show the same folder alike. A refused
+// change is reported once, by the browser that sent it. Documents and document keys open in the editor, keyrings
+// in their own windows, both through their managers; the search looks in the folder or folder key selected in the
+// side pane.
 class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser
 {
     Q_OBJECT
@@ -114,6 +115,34 @@ public slots:
     // Checks the key and asks for its passcode first; once it is open the key's session is counted down.
     void openFolderKey(const brv::data::FolderKey& folderKey);
 
+    // Ask the server for the document or key; the editor and keyring managers open their windows from the reply.
+    void openDocument(const brv::data::Document& document);
+    // Checks the key and asks for its passcode first.
+    void openDocumentKey(const brv::data::DocumentKey& documentKey);
+    void openFolderKeyring(const brv::data::Folder& folder);
+    void openDocumentKeyring(const brv::data::Document& document);
+    // Searches the folder or the folder key selected in the side pane and opens what the user chooses.
+    void folderDocumentSearch();
+
+    // The changes: each asks what it needs, sends its request and leaves the panes to the reply.
+    void newFolder();
+    void newDocument();
+    void renameFolder(const brv::data::Folder& folder);
+    void redescribeFolder(const brv::data::Folder& folder);
+    void renameDocument(const brv::data::Document& document);
+    void redescribeDocument(const brv::data::Document& document);
+    void deleteFolder(const brv::data::Folder& folder);
+    void deleteDocument(const brv::data::Document& document);
+    // Into the folder on show; nothing when no folder is on show.
+    void moveFolder(const brv::data::Folder& folder);
+    void moveFolder(const brv::data::Folder& folder, int folderId);
+    void moveDocument(const brv::data::Document& document);
+    void moveDocument(const brv::data::Document& document, int folderId);
+    // Puts the document on the system clipboard; nothing is sent.
+    void copyDocument(const brv::data::Document& document);
+    // Inserts a copy of the document that this application put on the clipboard into the folder on show.
+    void pasteItem();
+
 protected:
     // What an action is set to by an event: enabled, disabled, left as it is, enabled while the clipboard holds a
     // document, enabled while the folder key permits searching.
@@ -133,7 +162,7 @@ protected:
     bool send(common::Opcode majorOpcode, common::Opcode minorOpcode, const google::protobuf::MessageLite& request);
     // Ends the countdown and empties the main pane.
     void reset();
-    // The replies of the change operations; nothing here.
+    // The replies of the change operations, and of a document key's emphasis.
     virtual void processOperationReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
         const std::string& reply);
@@ -149,6 +178,24 @@ private:
     bool selectDocumentKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
     bool selectGroupKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
     bool selectUserReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+
+    // The replies of the changes, with the echoed request; each does nothing when either does not parse.
+    void insertFolderReplyHandler(const std::string& request, const std::string& reply);
+    void insertDocumentReplyHandler(const std::string& request, const std::string& reply);
+    void updateFolderReplyHandler(
+        const common::Opcode minorOpcode, const std::string& request, const std::string& reply);
+    void updateDocumentReplyHandler(
+        const common::Opcode minorOpcode, const std::string& request, const std::string& reply);
+    void deleteFolderReplyHandler(const std::string& request, const std::string& reply);
+    void moveFolderHandler(const brv::data::Folder& folder);
+    void moveDocumentHandler(const brv::data::Document& document);
+
+    void folderDocumentSearch(const brv::data::Folder& folder);
+    void folderKeyDocumentSearch(const brv::data::FolderKey& folderKey);
+    // A refusal from the server, told by the browser that sent the change only.
+    void reportRefusal(const QString& text);
+    // Sends an insert once the create dialog was accepted with a name; false when it was not.
+    template <typename Dialog, typename Send> bool create(const char* emptyTitle, const char* emptyText, Send send);
 
     void initializeActions();
     void initializeWindow();

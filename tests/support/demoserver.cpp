@@ -30,6 +30,9 @@
 // It also answers the document editor over the demo documents: opening them, directly or through a key, saving a
 // body as a new revision, listing and reading the revisions, and the documents' web links (see
 // FakeDocumentContents::addDemo).
+//
+// The keyrings of documents and folders and the keys that a user holds come from the same keys, and the keys
+// created, changed and deleted in a keyring change them while it runs (see addDemoKeyring).
 
 #include "tests/support/fakeaccountrecovery.h"
 #include "tests/support/fakedirectory.h"
@@ -129,6 +132,8 @@ int main(int argc, char** argv)
         testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
             [&documentKeys](int user, int document) { return documentKeys.documentKey(user, document); });
         contents.addDemo();
+        documentKeys.addDemoKeyring(directory);
+        folderKeys.addDemoKeyring(directory);
         testsupport::FakeServer server(*port);
         server.setRecording(false);
         server.setDefaultHandler([](const testsupport::FakeRequest&) {
@@ -143,6 +148,8 @@ int main(int argc, char** argv)
         documentKeys.teach(server);
         documentKeys.teachEmphasis(server);
         folderKeys.teach(server);
+        documentKeys.teachKeyring(server);
+        folderKeys.teachKeyring(server);
         directory.teachUserGroupChanges(server);
         directory.teachChanges(server);
         directory.setSessionUser([&logon] { return logon.loggedOnUser(); });

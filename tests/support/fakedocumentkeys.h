@@ -9,6 +9,7 @@
 
 namespace testsupport {
 
+class FakeDirectory;
 class FakeServer;
 
 // The document keys that users hold, for a FakeServer to answer the direct document-key selects (40, 1) and the
@@ -48,10 +49,17 @@ public:
     // The key of `userId` to `documentId`, when the user holds one.
     std::optional<brv::data::DocumentKey> documentKey(int userId, int documentId) const;
 
+    // Names the holders of the demo keys with their whole user records and their owners: alice owns the keys to
+    // her documents, bob those to his.
+    void addDemoKeyring(const FakeDirectory& directory);
+
     // Registers the handlers of (40, 1) and (40, -5); the keys must outlive the server's use of it.
     void teach(FakeServer& server);
     // Registers (56, -33), which takes a key's emphasis away once it has been opened (fakedocumentkeys_emphasis.cpp).
     void teachEmphasis(FakeServer& server);
+    // Registers the keyring exchanges (fakedocumentkeys_keyring.cpp, see fakekeyring.h): a document's keys
+    // (40, -34), the keys a user holds (40, -27), and creating (21, 1), changing (56, 1) and deleting (6, 1) a key.
+    void teachKeyring(FakeServer& server);
 
 private:
     std::optional<std::string> selectDocumentKey(const std::string& request) const;

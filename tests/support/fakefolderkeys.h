@@ -40,8 +40,14 @@ public:
     // A key for `user` to the folder, switched on in every month and on every weekday, with view permission.
     void addFolderKey(int folderId, const std::string& folderName, const brv::data::User& user);
 
+    // Makes alice the owner of the demo keys and adds the key that bob gave alice to his folder "Drafts".
+    void addDemoKeyring(const FakeDirectory& directory);
+
     // Registers the handler of (43, 1); the keys must outlive the server's use of it.
     void teach(FakeServer& server);
+    // Registers the keyring exchanges (fakefolderkeys_keyring.cpp, see fakekeyring.h): a folder's keys (43, -37),
+    // the keys a user holds (43, -28), and creating (24, 1), changing (59, 1) and deleting (9, 1) a key.
+    void teachKeyring(FakeServer& server);
 
 private:
     std::optional<std::string> selectFolderKeys(const std::string& request) const;

@@ -1,0 +1,80 @@
+#include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentkeys.h"
+#include "tests/support/fakekeyring.h"
+
+#include "schema/deletedocumentkeyrequest3.pb.h"
+#include "schema/insertdocumentkeyrequest3.pb.h"
+#include "schema/selectdocumentkeyreply3.pb.h"
+#include "schema/selectdocumentkeyrequest3.pb.h"
+#include "schema/updatedocumentkeyreply3.pb.h"
+#include "schema/updatedocumentkeyrequest3.pb.h"
+
+namespace testsupport {
+
+namespace {
+
+struct DocumentKeyringTraits
+{
+    using Key = brv::data::DocumentKey;
+    using SelectRequest = brv::data::SelectDocumentKeyRequest;
+    using SelectReply = brv::data::SelectDocumentKeyReply;
+    using InsertRequest = brv::data::InsertDocumentKeyRequest;
+    using UpdateRequest = brv::data::UpdateDocumentKeyRequest;
+    using UpdateReply = brv::data::UpdateDocumentKeyReply;
+    using DeleteRequest = brv::data::DeleteDocumentKeyRequest;
+
+    static constexpr int SELECT = 40;
+    static constexpr int KEYRING_MINOR = -34;
+    static constexpr int USER_KEYS_MINOR = -27;
+    static constexpr int INSERT = 21;
+    static constexpr int UPDATE = 56;
+    static constexpr int DELETE = 6;
+
+    static int objectId(const Key& key) { return key.document_key_document().document_id(); }
+    static int userId(const Key& key) { return key.document_key_user().user_id(); }
+    static bool keyringOf(const SelectRequest& request, int& objectId)
+    {
+        objectId = request.document_key_document_id();
+        return request.has_document_key_document_id();
+    }
+    static bool keysOf(const SelectRequest& request, int& userId)
+    {
+        userId = request.document_key_user_id();
+        return request.has_document_key_user_id();
+    }
+    static Key* addKey(SelectReply& reply) { return reply.add_document_key(); }
+    static const Key& key(const InsertRequest& request) { return request.document_key(); }
+    static const Key& key(const UpdateRequest& request) { return request.document_key(); }
+    static int objectId(const DeleteRequest& request) { return request.document_key_document_id(); }
+    static int userId(const DeleteRequest& request) { return request.document_key_user_id(); }
+};
+
+constexpr int BOB_FOLDER = 200;
+constexpr int DRAFTS_FOLDER = 210;
+
+} // namespace
+
+void FakeDocumentKeys::addDemoKeyring(const FakeDirectory& directory)
+{
+    const brv::data::User alice = directory.user("alice");
+    const brv::data::User bob = directory.user("bob");
+    const std::lock_guard lock(m_mutex);
+    for (brv::data::DocumentKey& key : m_keys) {
+        for (const char* userName : { "alice", "bob", "carol", "dave", "erin" }) {
+            const brv::data::User user = directory.user(userName);
+            if (user.user_id() == key.document_key_user().user_id()) {
+                *key.mutable_document_key_user() = user;
+            }
+        }
+        const int folder = key.document_key_document().document_folder_id();
+        const bool bobs = folder == BOB_FOLDER || folder == DRAFTS_FOLDER;
+        *key.mutable_document_key_owner() = bobs ? bob : alice;
+    }
+}
+
+void FakeDocumentKeys::teachKeyring(FakeServer& server)
+{
+    FakeKeyring<DocumentKeyringTraits>::teach(server, m_mutex, m_keys);
+}
+
+} // namespace testsupport

@@ -102,10 +102,19 @@ ModalDialogDriver::Handler ModalDialogDriver::NoteMessageBox(
     QString& title, QString& text, QMessageBox::StandardButton button)
 {
     return [&title, &text, button](QWidget* widget) {
+        ShownMessageBox shown;
+        ReadMessageBox(&shown, button)(widget);
+        title = shown.title;
+        text = shown.text;
+    };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::ReadMessageBox(ShownMessageBox* shown, QMessageBox::StandardButton button)
+{
+    return [shown, button](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr) << "expected a message box, got " << widget->metaObject()->className();
-        title = box->windowTitle();
-        text = box->text();
+        *shown = { box->windowTitle(), box->text(), box->informativeText(), box->standardButton(box->defaultButton()) };
         ClickMessageBoxButton(button)(widget);
     };
 }

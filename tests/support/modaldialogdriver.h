@@ -49,6 +49,16 @@ public:
     static Handler ClickMessageBoxButton(QMessageBox::StandardButton button);
     // Notes a message box's title and text, then clicks its button.
     static Handler NoteMessageBox(QString& title, QString& text, QMessageBox::StandardButton button = QMessageBox::Ok);
+    // What a message box showed before the handler pressed one of its buttons.
+    struct ShownMessageBox
+    {
+        QString title;
+        QString text;
+        QString informativeText;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    // Records what the box shows into `shown`, then clicks `button` as ClickMessageBoxButton does.
+    static Handler ReadMessageBox(ShownMessageBox* shown, QMessageBox::StandardButton button);
     static Handler ClickButtonBoxButton(QDialogButtonBox::StandardButton button);
     // Types into the dialog's QInputDialog text value (or its first line edit) and accepts it.
     static Handler TypeAndAccept(const QString& text);

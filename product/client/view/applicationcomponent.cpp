@@ -5,6 +5,10 @@
 #include "product/client/view/consolemanager.h"
 #include "product/client/view/documentbrowsermanager.h"
 #include "product/client/view/documenteditormanager.h"
+#include "product/client/view/documentkeyringmanager.h"
+#include "product/client/view/documentkeysmanager.h"
+#include "product/client/view/folderkeyringmanager.h"
+#include "product/client/view/folderkeysmanager.h"
 #include "product/client/view/messagebrowsermanager.h"
 #include "product/client/view/usergroupbrowsermanager.h"
 
@@ -17,14 +21,19 @@ ApplicationComponent::ApplicationComponent(QObject* parent)
     , m_userGroupBrowserManager(new UserGroupBrowserManager(this))
     , m_documentBrowserManager(new DocumentBrowserManager(this))
     , m_documentEditorManager(new DocumentEditorManager(this))
+    , m_folderKeyringManager(new FolderKeyringManager(this))
+    , m_documentKeyringManager(new DocumentKeyringManager(this))
+    , m_documentKeysManager(new DocumentKeysManager(this))
+    , m_folderKeysManager(new FolderKeysManager(this))
     , m_messageBrowserManager(new MessageBrowserManager(this))
 {
     // Without the clock no manager is wired, and after a manager that cannot be wired the later ones are not
     // either: the delivery order must never skip a place.
     if (connectClockComponent()) {
-        for (const AbstractViewManager* manager :
-            std::initializer_list<const AbstractViewManager*> { m_consoleManager, m_userGroupBrowserManager,
-                m_documentBrowserManager, m_documentEditorManager, m_messageBrowserManager }) {
+        for (const AbstractViewManager* manager : std::initializer_list<const AbstractViewManager*> {
+                 m_consoleManager, m_userGroupBrowserManager, m_documentBrowserManager, m_documentEditorManager,
+                 m_folderKeyringManager, m_documentKeyringManager, m_documentKeysManager, m_folderKeysManager,
+                 m_messageBrowserManager }) {
             if (!connectAbstractViewManager(manager)) {
                 break;
             }

@@ -12,6 +12,10 @@ class ClockComponent;
 class ConsoleManager;
 class DocumentBrowserManager;
 class DocumentEditorManager;
+class DocumentKeyringManager;
+class DocumentKeysManager;
+class FolderKeyringManager;
+class FolderKeysManager;
 class UserGroupBrowserManager;
 class MessageBrowserManager;
 
@@ -42,5 +46,9 @@ private:
     UserGroupBrowserManager* const m_userGroupBrowserManager;
     DocumentBrowserManager* const m_documentBrowserManager;
     DocumentEditorManager* const m_documentEditorManager;
+    FolderKeyringManager* const m_folderKeyringManager;
+    DocumentKeyringManager* const m_documentKeyringManager;
+    DocumentKeysManager* const m_documentKeysManager;
+    FolderKeysManager* const m_folderKeysManager;
     MessageBrowserManager* const m_messageBrowserManager;
 };

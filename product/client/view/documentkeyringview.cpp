@@ -1,0 +1,132 @@
+#include "product/client/view/documentkeyringview.h"
+
+#include "library/core/proxy/documentkeyreader.h"
+#include "product/client/view/documentkeyringpanetreewidget.h"
+#include "schema/deletedocumentkeyrequest3.pb.h"
+#include "schema/insertdocumentkeyrequest3.pb.h"
+#include "schema/updatedocumentkeyreply3.pb.h"
+#include "schema/updatedocumentkeyrequest3.pb.h"
+
+#include <QAction>
+#include <QIcon>
+
+namespace {
+
+constexpr common::Opcode DELETE_DOCUMENT_KEY = 6;
+constexpr common::Opcode INSERT_DOCUMENT_KEY = 21;
+constexpr common::Opcode UPDATE_DOCUMENT_KEY = 56;
+
+constexpr char NEW_ICON[] = ":icons/32x32/key_add.png";
+constexpr char SET_REVISION_ICON[] = ":icons/32x32/document_empty_clock_back.png";
+
+} // namespace
+
+DocumentKeyringView::DocumentKeyringView(int documentId, const QString& documentName, QWidget* parent)
+    : KeyringView(parent)
+    , m_documentId(documentId)
+    , m_documentName(documentName)
+    , m_documentKeyringPaneTreeWidget(new DocumentKeyringPaneTreeWidget(this))
+    , m_newAction(addAction(this, QIcon(QString::fromLatin1(NEW_ICON)), tr("New"), tr("NewStatusTip")))
+    , m_setRevisionAction(
+          addAction(this, QIcon(QString::fromLatin1(SET_REVISION_ICON)), tr("SetRevision"), tr("SetRevisionStatusTip")))
+{
+    m_newAction->setToolTip(tr("NewToolTip"));
+    m_setRevisionAction->setToolTip(tr("SetRevisionToolTip"));
+    connect(m_newAction, &QAction::triggered, this, &DocumentKeyringView::newKey);
+    connect(m_setRevisionAction, &QAction::triggered, this, &DocumentKeyringView::setRevision);
+    initializeKeyringView(m_documentKeyringPaneTreeWidget, QStringLiteral("%1 Document Keyring").arg(documentName),
+        m_newAction, m_setRevisionAction);
+    auto* tree = m_documentKeyringPaneTreeWidget;
+    connect(this, &DocumentKeyringView::addDocumentKey, tree, &DocumentKeyringPaneTreeWidget::addDocumentKey);
+    connect(this, &DocumentKeyringView::updateDocumentKey, tree, &DocumentKeyringPaneTreeWidget::updateDocumentKey);
+    connect(this, &DocumentKeyringView::revertDocumentKey, tree, &DocumentKeyringPaneTreeWidget::revertDocumentKey);
+    connect(this, &DocumentKeyringView::deleteDocumentKey, tree, &DocumentKeyringPaneTreeWidget::deleteDocumentKey);
+}
+
+DocumentKeyringView::~DocumentKeyringView() = default;
+
+void DocumentKeyringView::processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const std::string& reply)
+{
+    if (minorOpcode != KEYRING_MINOR_OPCODE) {
+        return;
+    }
+    switch (majorOpcode) {
+    case INSERT_DOCUMENT_KEY:
+        insertDocumentKeyReplyHandler(request);
+        break;
+    case UPDATE_DOCUMENT_KEY:
+        updateDocumentKeyReplyHandler(request, reply);
+        break;
+    case DELETE_DOCUMENT_KEY:
+        deleteDocumentKeyReplyHandler(request);
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentKeyringView::insertDocumentKeyReplyHandler(const std::string& requestBytes)
+{
+    brv::data::InsertDocumentKeyRequest request;
+    if (request.ParseFromString(requestBytes)
+        && DocumentKeyReader(request.document_key()).documentId() == m_documentId) {
+        emit addDocumentKey(request.document_key());
+    }
+}
+
+void DocumentKeyringView::updateDocumentKeyReplyHandler(const std::string& requestBytes, const std::string& replyBytes)
+{
+    brv::data::UpdateDocumentKeyRequest request;
+    brv::data::UpdateDocumentKeyReply reply;
+    if (request.ParseFromString(requestBytes) && reply.ParseFromString(replyBytes)
+        && DocumentKeyReader(request.document_key()).documentId() == m_documentId) {
+        emit updateDocumentKey(request.document_key());
+    }
+}
+
+void DocumentKeyringView::deleteDocumentKeyReplyHandler(const std::string& requestBytes)
+{
+    brv::data::DeleteDocumentKeyRequest request;
+    if (request.ParseFromString(requestBytes) && request.document_key_document_id() == m_documentId) {
+        emit deleteDocumentKey(request.document_key_user_id());
+    }
+}
+
+void DocumentKeyringView::saveKey(QTreeWidgetItem* row)
+{
+    if (!IsDocumentKeyTreeWidgetItem(row)) {
+        return;
+    }
+    brv::data::UpdateDocumentKeyRequest request;
+    *request.mutable_document_key() = GetDocumentKey(row);
+    send(UPDATE_DOCUMENT_KEY, request);
+}
+
+void DocumentKeyringView::revertKey(QTreeWidgetItem* row)
+{
+    if (IsDocumentKeyTreeWidgetItem(row) && keyTree()->isModified(row)) {
+        emit revertDocumentKey(GetDocumentKeyBase(row));
+    }
+}
+
+void DocumentKeyringView::deleteKey(QTreeWidgetItem* row)
+{
+    if (!IsDocumentKeyTreeWidgetItem(row)) {
+        return;
+    }
+    const brv::data::DocumentKey key = GetDocumentKey(row);
+    if (!confirm(tr("DeleteDocumentKeyConfirmationWindowTitle"),
+            tr("DeleteDocumentKeyConfirmation")
+                .arg(QString::fromStdString(DocumentKeyReader(key).userDisplayName())))) {
+        return;
+    }
+    brv::data::DeleteDocumentKeyRequest request;
+    request.set_document_key_document_id(key.document_key_document().document_id());
+    request.set_document_key_user_id(key.document_key_user().user_id());
+    send(DELETE_DOCUMENT_KEY, request);
+}
+
+// WIZARDS: New and Set Revision run the key wizards, which are not built yet.
+void DocumentKeyringView::newKey() { }
+void DocumentKeyringView::setRevision() { }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "product/client/component/abstractviewmanager.h"
+
+class ApplicationComponent;
+
+// Opens the keyring window of a folder when the reply to a request for its keys (43, -37) comes back, whoever
+// asked, or raises the one already open; closes it when the folder is deleted. It keeps no list of windows:
+// it finds them among the application's top-level widgets.
+class FolderKeyringManager : public AbstractViewManager
+{
+    Q_OBJECT
+
+public:
+    explicit FolderKeyringManager(ApplicationComponent* applicationComponent);
+
+public slots:
+    void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string(), const std::string& reply = std::string()) override;
+
+private:
+    void handleSelectFolderKeyReply(common::Opcode minorOpcode, const std::string& request, const std::string& reply);
+    void handleDeleteFolderReply(const std::string& request);
+
+    ApplicationComponent* const m_applicationComponent;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "library/gui/abstractviewwindow.h"
+#include "product/client/view/keyviewtoggles.h"
+
+#include <functional>
+
+class AbstractKeyringPaneTreeWidget;
+class KeyConditionWriter;
+class QAction;
+class QCloseEvent;
+class QTreeWidgetItem;
+
+// The base of the keyring windows, which show every user's key to one document or one folder and where the owner
+// creates, changes, saves, reverts and deletes those keys. It owns the shared actions, menus and tool bar, the
+// commands that work alike on both kinds of key, and the question asked when a window with unsaved keys closes.
+// The rows of the window's key tree are its only edit state: a change reaches the server as a request down the
+// bus, and the rows change only when its successful reply comes back, whichever window sent it.
+class KeyringView : public AbstractViewWindow
+{
+    Q_OBJECT
+
+public:
+    // What the keyring managers do with the open keyrings of one document or folder.
+    enum class Action
+    {
+        Raise = 1,
+        Close = 2
+    };
+
+    ~KeyringView() override;
+
+    // Activates and raises, or closes, every open top-level keyring window of the class `kind` on `id`; true when
+    // at least one matched. A close still asks about unsaved keys.
+    static bool forEachOpen(const QMetaObject& kind, int id, Action action);
+
+    // Whether any key row holds an unsaved change of its conditions.
+    virtual bool isModified() const;
+    // The id of the document or folder whose keys the window shows.
+    virtual int getKeyringId() const = 0;
+
+public slots:
+    void revertKey();
+    void revertAllKeys();
+    void saveKey();
+    void saveAllKeys();
+    void setActiveHours();
+    void setSessionDuration();
+    void setExpirationDate();
+    void setPasscode();
+    void deleteKey();
+    virtual void newKey() = 0;
+    void receiveRequest(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
+        const std::string& request = std::string()) override;
+
+protected:
+    // The only minor opcode under which the keyring windows send and accept key changes: other senders, such as
+    // the opener's emphasis update (-33), change no keyring.
+    static constexpr common::Opcode KEYRING_MINOR_OPCODE = 1;
+
+    explicit KeyringView(QWidget* parent);
+
+    // Called by the derived window once its tree and its own actions exist: the title "<name> <kind>" with the
+    // server name, the icon, the geometry, the menus and the tool bar. `setRevision` is null in a folder keyring.
+    void initializeKeyringView(
+        AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey, QAction* setRevision);
+
+    // The name of the document or folder, as the wizards and questions name it.
+    virtual QString getKeyringName() const = 0;
+    virtual void saveKey(QTreeWidgetItem* row) = 0;
+    virtual void revertKey(QTreeWidgetItem* row) = 0;
+    virtual void deleteKey(QTreeWidgetItem* row) = 0;
+
+    AbstractKeyringPaneTreeWidget* keyTree() const { return m_keyTree; }
+    // The key row of the current row; null without a current row.
+    QTreeWidgetItem* currentKeyRow() const;
+    // Writes `change` into the descriptor of a copy of the row's edited key, makes the copy the edited key and
+    // saves the row at once.
+    void changeConditions(QTreeWidgetItem* row, const std::function<void(KeyConditionWriter&)>& change);
+    // Asks `question` over the window under the text `title`; Cancel is the default. True on Ok.
+    bool confirm(const QString& title, const QString& question);
+    template <typename Request> void send(common::Opcode majorOpcode, const Request& request)
+    {
+        std::string bytes;
+        if (request.SerializeToString(&bytes)) {
+            emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes);
+        }
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    QAction* m_revertAction;
+    QAction* m_revertAllAction;
+    QAction* m_saveAction;
+    QAction* m_saveAllAction;
+    QAction* m_closeAction;
+    QAction* m_setActiveHoursAction;
+    QAction* m_setSessionDurationAction;
+    QAction* m_setExpirationDateAction;
+    QAction* m_setPasscodeAction;
+    QAction* m_deleteAction;
+    const KeyViewToggles m_viewToggles;
+    QAction* m_aboutAction;
+
+private:
+    void initializeMenus(QAction* newKey, QAction* setRevision);
+    void initializeToolBar(QAction* newKey, QAction* setRevision);
+
+    AbstractKeyringPaneTreeWidget* m_keyTree = nullptr;
+};

@@ -8,6 +8,7 @@
 #include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
+#include "product/client/view/documentkeyringview.h"
 #include "product/client/wizard/resetpasswordwizard.h"
 #include "product/client/wizard/restoredocumentwizard.h"
 #include "resources/clientresources.h"
@@ -48,6 +49,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -402,6 +404,37 @@ TEST_F(ConsoleViewTest, LogOffStopsWhileAnotherWindowRefusesToClose)
     EXPECT_THAT(opcodes(), IsEmpty());
     EXPECT_TRUE(loggedOn());
     EXPECT_EQ(RegistrySingleton::instance()->getUser().user_id(), ALICE);
+}
+
+TEST_F(ConsoleViewTest, LogOffAsksAboutAChangedKeyringAndGoesOnOrStaysAsAnswered)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    auto* keyring = new DocumentKeyringView(1000, "Welcome", nullptr);
+    QPointer<DocumentKeyringView> open(keyring);
+    brv::data::DocumentKey key;
+    key.mutable_document_key_user()->set_user_id(2);
+    emit keyring->addDocumentKey(key);
+    auto* tree = keyring->findChild<QTreeWidget*>();
+    tree->topLevelItem(0)->setCheckState(1, Qt::Checked);
+    emit tree->itemClicked(tree->topLevelItem(0), 1);
+    ASSERT_TRUE(keyring->isModified());
+    keyring->show();
+    server.clearRequests();
+
+    for (const QMessageBox::StandardButton answer : { QMessageBox::Cancel, QMessageBox::Discard }) {
+        ModalDialogDriver driver;
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(answer));
+        EXPECT_EQ(console->logOff(), answer == QMessageBox::Discard);
+        EXPECT_TRUE(driver.done());
+    }
+    EXPECT_FALSE(loggedOn());
+    EXPECT_EQ(quits(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
 }
 
 TEST_F(ConsoleViewTest, AWordThatCannotBeUploadedIsReportedAndLogOffGoesOn)

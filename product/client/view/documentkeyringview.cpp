@@ -1,7 +1,10 @@
 #include "product/client/view/documentkeyringview.h"
 
 #include "library/core/proxy/documentkeyreader.h"
+#include "library/core/proxy/documentkeywriter.h"
 #include "product/client/view/documentkeyringpanetreewidget.h"
+#include "product/client/wizard/createdocumentkeywizard.h"
+#include "product/client/wizard/setrevisionwizard.h"
 #include "schema/deletedocumentkeyrequest3.pb.h"
 #include "schema/insertdocumentkeyrequest3.pb.h"
 #include "schema/updatedocumentkeyreply3.pb.h"
@@ -15,6 +18,9 @@ namespace {
 constexpr common::Opcode DELETE_DOCUMENT_KEY = 6;
 constexpr common::Opcode INSERT_DOCUMENT_KEY = 21;
 constexpr common::Opcode UPDATE_DOCUMENT_KEY = 56;
+
+// The revision of a key that follows the document as it changes.
+constexpr char CURRENT_REVISION[] = "9999-12-31 00:00:00";
 
 constexpr char NEW_ICON[] = ":icons/32x32/key_add.png";
 constexpr char SET_REVISION_ICON[] = ":icons/32x32/document_empty_clock_back.png";
@@ -127,6 +133,35 @@ void DocumentKeyringView::deleteKey(QTreeWidgetItem* row)
     send(DELETE_DOCUMENT_KEY, request);
 }
 
-// WIZARDS: New and Set Revision run the key wizards, which are not built yet.
-void DocumentKeyringView::newKey() { }
-void DocumentKeyringView::setRevision() { }
+void DocumentKeyringView::newKey()
+{
+    CreateDocumentKeyWizard wizard(m_documentId, m_documentName, this);
+    if (wizard.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The rows come with the insert replies.
+    for (const brv::data::DocumentKey& key : wizard.documentKeys()) {
+        brv::data::InsertDocumentKeyRequest request;
+        *request.mutable_document_key() = key;
+        send(INSERT_DOCUMENT_KEY, request);
+    }
+}
+
+void DocumentKeyringView::setRevision()
+{
+    QTreeWidgetItem* row = currentKeyRow();
+    if (row == nullptr) {
+        return;
+    }
+    brv::data::DocumentKey key = GetDocumentKey(row);
+    const DocumentKeyReader reader(key);
+    SetRevisionWizard wizard(QString::fromStdString(reader.documentName()),
+        QString::fromStdString(reader.userDisplayName()), this, reader.documentId());
+    if (wizard.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The revision is no condition, so the row does not count as modified; it is saved at once all the same.
+    DocumentKeyWriter(key, DocumentKeyWriter::InitializeNone)
+        .setDocumentRevision(wizard.currentRevision() ? CURRENT_REVISION : wizard.revisionSysStart());
+    changeKey(row, QVariant::fromValue(key));
+}

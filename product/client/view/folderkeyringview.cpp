@@ -2,6 +2,7 @@
 
 #include "library/core/proxy/folderkeyreader.h"
 #include "product/client/view/folderkeyringpanetreewidget.h"
+#include "product/client/wizard/createfolderkeywizard.h"
 #include "schema/deletefolderkeyrequest3.pb.h"
 #include "schema/insertfolderkeyrequest3.pb.h"
 #include "schema/updatefolderkeyreply3.pb.h"
@@ -120,5 +121,16 @@ void FolderKeyringView::deleteKey(QTreeWidgetItem* row)
     send(DELETE_FOLDER_KEY, request);
 }
 
-// WIZARDS: New runs the key wizard, which is not built yet.
-void FolderKeyringView::newKey() { }
+void FolderKeyringView::newKey()
+{
+    CreateFolderKeyWizard wizard(m_folderId, m_folderName, this);
+    if (wizard.exec() != QDialog::Accepted) {
+        return;
+    }
+    // The rows come with the insert replies.
+    for (const brv::data::FolderKey& key : wizard.folderKeys()) {
+        brv::data::InsertFolderKeyRequest request;
+        *request.mutable_folder_key() = key;
+        send(INSERT_FOLDER_KEY, request);
+    }
+}

@@ -6,6 +6,11 @@
 #include "library/network/messagedispatcher.h"
 #include "product/client/view/abstractkeyringpanetreewidget.h"
 #include "product/client/view/keyrowlayout.h"
+#include "product/client/wizard/keyconditions.h"
+#include "product/client/wizard/setactivehourswizard.h"
+#include "product/client/wizard/setexpirationdatewizard.h"
+#include "product/client/wizard/setpasscodewizard.h"
+#include "product/client/wizard/setsessiondurationwizard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +31,10 @@ constexpr char SET_SESSION_DURATION_ICON[] = ":icons/32x32/stopwatch.png";
 constexpr char SET_EXPIRATION_DATE_ICON[] = ":icons/32x32/hourglass.png";
 constexpr char SET_PASSCODE_ICON[] = ":icons/32x32/lock3.png";
 constexpr char DELETE_ICON[] = ":icons/32x32/key_delete.png";
+
+// A key's daily window is stored as times of day; "00:00:00" to "00:00:00" means none.
+const QString TIME_FORMAT = QStringLiteral("hh:mm:ss");
+constexpr char NO_TIME[] = "00:00:00";
 
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
@@ -217,6 +226,11 @@ void KeyringView::deleteKey()
     }
 }
 
+QString KeyringView::userDisplayName(const QTreeWidgetItem* row) const
+{
+    return m_keyTree->layout().userDisplayName(AbstractKeyringPaneTreeWidget::editedKey(row));
+}
+
 void KeyringView::changeConditions(QTreeWidgetItem* row, const std::function<void(KeyConditionWriter&)>& change)
 {
     const KeyRowLayout& layout = m_keyTree->layout();
@@ -224,7 +238,12 @@ void KeyringView::changeConditions(QTreeWidgetItem* row, const std::function<voi
     brv::data::SecurityDescriptor descriptor = layout.descriptor(edited);
     KeyConditionWriter writer(descriptor);
     change(writer);
-    m_keyTree->setEditedKey(row, layout.withDescriptor(edited, descriptor));
+    changeKey(row, layout.withDescriptor(edited, descriptor));
+}
+
+void KeyringView::changeKey(QTreeWidgetItem* row, const QVariant& key)
+{
+    m_keyTree->setEditedKey(row, key);
     saveKey(row);
 }
 
@@ -265,8 +284,62 @@ void KeyringView::closeEvent(QCloseEvent* event)
     }
 }
 
-// WIZARDS: the Set commands run the key wizards, which are not built yet.
-void KeyringView::setActiveHours() { }
-void KeyringView::setSessionDuration() { }
-void KeyringView::setExpirationDate() { }
-void KeyringView::setPasscode() { }
+template <typename Wizard, typename Apply> void KeyringView::runConditionWizard(Apply apply)
+{
+    QTreeWidgetItem* row = currentKeyRow();
+    if (row == nullptr) {
+        return;
+    }
+    Wizard wizard(getKeyringName(), userDisplayName(row), this);
+    if (wizard.exec() == QDialog::Accepted) {
+        apply(row, wizard);
+    }
+}
+
+void KeyringView::setActiveHours()
+{
+    runConditionWizard<SetActiveHoursWizard>([this](QTreeWidgetItem* row, const SetActiveHoursWizard& wizard) {
+        const bool window = keyconditions::HasDailyWindow(
+            wizard.restrictedHours(), wizard.activeFrom(), wizard.activeTo(), wizard.activeRegion());
+        // Restricted hours that make no window (equal times, no region) change nothing.
+        if (wizard.restrictedHours() && !window) {
+            return;
+        }
+        changeConditions(row, [&wizard, window](KeyConditionWriter& conditions) {
+            conditions.setActiveFrom(window ? wizard.activeFrom().toString(TIME_FORMAT).toStdString() : NO_TIME);
+            conditions.setActiveTo(window ? wizard.activeTo().toString(TIME_FORMAT).toStdString() : NO_TIME);
+            conditions.setActiveRegion(window ? wizard.activeRegion().toStdString() : std::string());
+        });
+    });
+}
+
+void KeyringView::setSessionDuration()
+{
+    runConditionWizard<SetSessionDurationWizard>([this](QTreeWidgetItem* row, const SetSessionDurationWizard& wizard) {
+        const int seconds = keyconditions::SessionDurationSeconds(
+            wizard.restrictedDuration(), wizard.durationSpinBox(), wizard.durationComboBox());
+        changeConditions(row, [seconds](KeyConditionWriter& conditions) { conditions.setSessionDuration(seconds); });
+    });
+}
+
+void KeyringView::setExpirationDate()
+{
+    runConditionWizard<SetExpirationDateWizard>([this](QTreeWidgetItem* row, const SetExpirationDateWizard& wizard) {
+        // The chosen day itself, whatever the machine's zone: the key expires at 00:00 UTC of that day.
+        const std::string date = keyconditions::ExpirationDateText(wizard.expirationDate());
+        if (!date.empty()) {
+            changeConditions(row, [&date](KeyConditionWriter& conditions) { conditions.setExpirationDate(date); });
+        }
+    });
+}
+
+void KeyringView::setPasscode()
+{
+    runConditionWizard<SetPasscodeWizard>([this](QTreeWidgetItem* row, const SetPasscodeWizard& wizard) {
+        if (!wizard.noPasscode() && !wizard.passcodeIsValid()) {
+            return;
+        }
+        const std::string password = wizard.noPasscode() ? std::string() : wizard.passcode();
+        changeConditions(row, [&password](KeyConditionWriter& conditions) { conditions.setPassword(password); });
+    });
+}

@@ -74,9 +74,12 @@ protected:
     AbstractKeyringPaneTreeWidget* keyTree() const { return m_keyTree; }
     // The key row of the current row; null without a current row.
     QTreeWidgetItem* currentKeyRow() const;
-    // Writes `change` into the descriptor of a copy of the row's edited key, makes the copy the edited key and
-    // saves the row at once.
+    // The key user's "First Middle Last", as the wizards and questions name him.
+    QString userDisplayName(const QTreeWidgetItem* row) const;
+    // Writes `change` into the descriptor of a copy of the row's edited key, then changes the key to the copy.
     void changeConditions(QTreeWidgetItem* row, const std::function<void(KeyConditionWriter&)>& change);
+    // Makes `key` the row's edited key and saves the row at once, with any unsaved change of its boxes.
+    void changeKey(QTreeWidgetItem* row, const QVariant& key);
     // Asks `question` over the window under the text `title`; Cancel is the default. True on Ok.
     bool confirm(const QString& title, const QString& question);
     template <typename Request> void send(common::Opcode majorOpcode, const Request& request)
@@ -103,6 +106,9 @@ protected:
     QAction* m_aboutAction;
 
 private:
+    // Runs the wizard of one condition on the current key row, named after the keyring and the key's user, and
+    // hands the accepted wizard to `apply`; nothing without a current row or when the wizard is cancelled.
+    template <typename Wizard, typename Apply> void runConditionWizard(Apply apply);
     void initializeMenus(QAction* newKey, QAction* setRevision);
     void initializeToolBar(QAction* newKey, QAction* setRevision);
 

@@ -11,6 +11,7 @@
 #include "product/client/view/folderkeysview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/selectuserswidget.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "schema/deletedocumentrequest3.pb.h"
@@ -18,6 +19,7 @@
 #include "schema/selectdocumentkeyrequest3.pb.h"
 #include "schema/selectfolderkeyrequest3.pb.h"
 #include "tests/product/client/view/keytestdata.h"
+#include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakefolderkeys.h"
 #include "tests/support/fakeserver.h"
@@ -25,11 +27,13 @@
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/temporarysettings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QWizard>
 
 #include <gmock/gmock.h>
 
@@ -63,7 +67,11 @@ protected:
         MessageDispatcher::setServerPort(server.port());
         RegistrySingleton::instance()->setUser(User(ALICE, "Alice", "Liddell"));
         DeleteWindows<ConsoleView>();
+        directory.addDemo();
+        directory.teach(server);
+        documentKeys.teach(server);
         documentKeys.teachKeyring(server);
+        folderKeys.teach(server);
         folderKeys.teachKeyring(server);
         EXPECT_TRUE(application.connectAbstractViewWindow(&sender));
     }
@@ -96,6 +104,7 @@ protected:
     testsupport::TemporarySettings settings;
     English english;
     FakeServer server;
+    testsupport::FakeDirectory directory;
     testsupport::FakeDocumentKeys documentKeys;
     testsupport::FakeFolderKeys folderKeys;
     ApplicationComponent application { nullptr };
@@ -150,6 +159,48 @@ TEST_F(KeyringManagerTest, AChangeSavedInAKeyringIsThereWhenItOpensAgain)
     tree = Windows<DocumentKeyringView>().front()->findChild<DocumentKeyringPaneTreeWidget*>();
     EXPECT_EQ(GetDocumentKey(tree->topLevelItem(0)).document_key_security_descriptor().permissions(), 0u);
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->child(0)->checkState(0), Qt::Unchecked);
+}
+
+// Runs a create-key wizard to its end with `user` chosen on its users page.
+ModalDialogDriver::Handler CreateKeyFor(const brv::data::User& user)
+{
+    return [user](QWidget* dialog) {
+        auto* wizard = qobject_cast<QWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        auto* users = wizard->findChild<SelectUsersWidget*>();
+        ASSERT_NE(users, nullptr);
+        while (!wizard->currentPage()->isAncestorOf(users)) {
+            ASSERT_TRUE(wizard->button(QWizard::NextButton)->isEnabled());
+            wizard->button(QWizard::NextButton)->click();
+        }
+        users->addUser(user);
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_TRUE(wizard->button(QWizard::FinishButton)->isEnabled());
+        wizard->button(QWizard::FinishButton)->click();
+    };
+}
+
+TEST_F(KeyringManagerTest, NewGivesTheChosenUserAKeyWhoseRowComesWithTheReply)
+{
+    documentKeys.addDocumentKey(DocumentKey(WELCOME, directory.user("bob")));
+    folderKeys.addFolderKey(FolderKey(ALICE_FOLDER, directory.user("bob")));
+    openDocumentKeyring(WELCOME, "Welcome");
+    openFolderKeyring(ALICE_FOLDER, "Alice");
+    DocumentKeyringView* documents = Windows<DocumentKeyringView>().front();
+    FolderKeyringView* folders = Windows<FolderKeyringView>().front();
+    {
+        ModalDialogDriver driver;
+        driver.expect(CreateKeyFor(directory.user("dave")));
+        driver.expect(CreateKeyFor(directory.user("erin")));
+        documents->newKey();
+        folders->newKey();
+    }
+    EXPECT_EQ(ItemTexts(documents->findChild<QTreeWidget*>()), (QStringList { "Marley, Bob", "Dunmore, Dave" }));
+    EXPECT_EQ(ItemTexts(folders->findChild<QTreeWidget*>()), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
+    // The server holds the new keys: the next keyring lists them.
+    delete documents;
+    openDocumentKeyring(WELCOME, "Welcome");
+    EXPECT_EQ(Windows<DocumentKeyringView>().front()->findChild<QTreeWidget*>()->topLevelItemCount(), 2);
 }
 
 TEST_F(KeyringManagerTest, AFolderKeyringListsItsKeysByTheUsersNamesAsBytes)

@@ -14,6 +14,7 @@
 #include "tests/product/client/view/keytestdata.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/modaldialogdriver.h"
+#include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
 
 #include <QAction>
@@ -22,9 +23,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTime>
 #include <QToolBar>
+#include <QWizard>
 
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -328,6 +335,150 @@ TEST_F(KeyringViewTest, DiscardClosesWithoutSending)
         EXPECT_TRUE(view.close());
     }
     EXPECT_TRUE(bus.requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Sets the wizard's fields and finishes it, as a user who made those choices.
+ModalDialogDriver::Handler Finish(const std::vector<std::pair<const char*, QVariant>>& fields)
+{
+    return [fields](QWidget* dialog) {
+        auto* wizard = qobject_cast<QWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        for (const auto& [name, value] : fields) {
+            wizard->setField(QString::fromLatin1(name), value);
+        }
+        wizard->accept();
+    };
+}
+
+class KeyringSetCommandTest : public KeyringViewTest
+{
+protected:
+    // Runs the command on the second key row with the wizard handled by `handler`; the one update it sends, if any.
+    template <typename Update>
+    std::optional<Update> run(QMainWindow& view, const QString& command, const ModalDialogDriver::Handler& handler)
+    {
+        tree(view).setCurrentItem(tree(view).topLevelItem(1)->child(1));
+        bus.clear();
+        {
+            ModalDialogDriver driver;
+            driver.expect(handler);
+            Action(view, command)->trigger();
+        }
+        EXPECT_LE(bus.requests().size(), 1u);
+        if (bus.requests().empty()) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(bus.requests()[0].minorOpcode, 1);
+        Update update;
+        EXPECT_TRUE(update.ParseFromString(bus.requests()[0].request));
+        return update;
+    }
+    std::optional<brv::data::SecurityDescriptor> runOnDocument(
+        DocumentKeyringView& view, const QString& command, const ModalDialogDriver::Handler& handler)
+    {
+        const auto update = run<brv::data::UpdateDocumentKeyRequest>(view, command, handler);
+        if (!update) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(update->document_key().document_key_user().user_id(), 3);
+        return update->document_key().document_key_security_descriptor();
+    }
+};
+
+TEST_F(KeyringSetCommandTest, SessionDurationIsSavedAtOnceInSeconds)
+{
+    DocumentKeyringView& documents = documentKeyring(2);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> fields;
+        int seconds;
+    };
+    const Case cases[] = {
+        { "90 minutes", { { "restrictedDuration", true }, { "durationSpinBox", 90 }, { "durationComboBox", 0 } },
+            5400 },
+        { "2 hours", { { "restrictedDuration", true }, { "durationSpinBox", 2 }, { "durationComboBox", 1 } }, 7200 },
+        { "unrestricted", {}, 0 },
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto descriptor = runOnDocument(documents, "Set Session Duration...", Finish(each.fields));
+        ASSERT_TRUE(descriptor);
+        EXPECT_TRUE(descriptor->has_session_duration());
+        EXPECT_EQ(descriptor->session_duration(), each.seconds);
+    }
+    // A cancelled wizard changes nothing.
+    EXPECT_FALSE(runOnDocument(documents, "Set Session Duration...", ModalDialogDriver::Reject()));
+
+    // A folder keyring sends the change too: the descriptor is modified now.
+    FolderKeyringView& folders = folderKeyring(2);
+    const auto update = run<brv::data::UpdateFolderKeyRequest>(folders, "Set Session Duration...",
+        Finish({ { "restrictedDuration", true }, { "durationSpinBox", 2 }, { "durationComboBox", 1 } }));
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->folder_key().folder_key_security_descriptor().session_duration(), 7200);
+}
+
+TEST_F(KeyringSetCommandTest, ActiveHoursWithoutAWindowChangeNothing)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
+        Finish({ { "restrictedHours", true }, { "fromTime", QTime(9, 0) }, { "toTime", QTime(9, 0) } })));
+    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
+        Finish({ { "restrictedHours", true }, { "fromTime", QTime(17, 0) }, { "toTime", QTime(9, 0) } })));
+
+    // Unrestricted hours store the empty window.
+    brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
+    held.mutable_document_key_security_descriptor()->set_active_from("08:00:00");
+    held.mutable_document_key_security_descriptor()->set_active_region("Europe/Paris");
+    emit view.updateDocumentKey(held);
+    const auto descriptor = runOnDocument(view, "Set Active Hours...", Finish({}));
+    ASSERT_TRUE(descriptor);
+    EXPECT_EQ(descriptor->active_from(), "00:00:00");
+    EXPECT_EQ(descriptor->active_to(), "00:00:00");
+    EXPECT_TRUE(descriptor->has_active_region());
+    EXPECT_EQ(descriptor->active_region(), "");
+}
+
+TEST_F(KeyringSetCommandTest, ExpirationIsTheChosenDayWhateverTheZone)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    for (const char* zone : { "Asia/Tokyo", "UTC", "America/New_York" }) {
+        SCOPED_TRACE(zone);
+        const testsupport::PinnedTimeZone pinned(zone);
+        const auto descriptor = runOnDocument(
+            view, "Set Expiration Date...", Finish({ { "expirationDateCalendar", QDate(2031, 6, 10) } }));
+        ASSERT_TRUE(descriptor);
+        EXPECT_EQ(descriptor->expiration_date(), "2031-06-10 00:00:00");
+    }
+}
+
+TEST_F(KeyringSetCommandTest, NoPasscodeClearsTheStoredOne)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
+    held.mutable_document_key_security_descriptor()->set_password("stored");
+    emit view.updateDocumentKey(held);
+    const auto descriptor = runOnDocument(view, "Set Passcode...", Finish({ { "noPasscode", true } }));
+    ASSERT_TRUE(descriptor);
+    EXPECT_TRUE(descriptor->has_password());
+    EXPECT_EQ(descriptor->password(), "");
+}
+
+TEST_F(KeyringSetCommandTest, TheCurrentRevisionIsSavedAtOnceThoughTheRowIsNotModified)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
+    held.set_document_key_document_revision("2025-01-15 10:30:00");
+    emit view.updateDocumentKey(held);
+    const auto update
+        = run<brv::data::UpdateDocumentKeyRequest>(view, "Set Revision...", Finish({ { "currentRevision", true } }));
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->document_key().document_key_document_revision(), "9999-12-31 00:00:00");
+    EXPECT_FALSE(view.isModified());
 }
 
 } // namespace

@@ -85,6 +85,10 @@ public:
 
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;
+    // The user record of `userId`, or an empty record when there is none.
+    brv::data::User user(int userId) const;
+    // The folder keys that users hold to the directory's folders, each with its whole folder record.
+    std::vector<brv::data::FolderKey> folderKeys() const;
     // The document record of `documentId` as the directory holds it now.
     std::optional<brv::data::Document> document(int documentId) const;
 

@@ -48,6 +48,32 @@ void FakeDirectory::addFolderKey(const brv::data::FolderKey& key)
     m_folderKeys.push_back(key);
 }
 
+brv::data::User FakeDirectory::user(int userId) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::User& user : m_users) {
+        if (user.user_id() == userId) {
+            return user;
+        }
+    }
+    return {};
+}
+
+std::vector<brv::data::FolderKey> FakeDirectory::folderKeys() const
+{
+    std::vector<brv::data::FolderKey> keys;
+    const std::lock_guard lock(m_mutex);
+    for (const brv::data::FolderKey& key : m_folderKeys) {
+        for (const brv::data::Folder& folder : m_folders) {
+            if (folder.folder_id() == key.folder_key_folder().folder_id()) {
+                keys.push_back(key);
+                *keys.back().mutable_folder_key_folder() = folder;
+            }
+        }
+    }
+    return keys;
+}
+
 std::optional<std::string> FakeDirectory::selectFolderKey(const std::string& payload) const
 {
     brv::data::SelectFolderKeyRequest request;

@@ -60,11 +60,9 @@ void FakeDocumentKeys::addDemoKeyring(const FakeDirectory& directory)
     const brv::data::User bob = directory.user("bob");
     const std::lock_guard lock(m_mutex);
     for (brv::data::DocumentKey& key : m_keys) {
-        for (const char* userName : { "alice", "bob", "carol", "dave", "erin" }) {
-            const brv::data::User user = directory.user(userName);
-            if (user.user_id() == key.document_key_user().user_id()) {
-                *key.mutable_document_key_user() = user;
-            }
+        const brv::data::User holder = directory.user(key.document_key_user().user_id());
+        if (holder.has_user_id()) {
+            *key.mutable_document_key_user() = holder;
         }
         const int folder = key.document_key_document().document_folder_id();
         const bool bobs = folder == BOB_FOLDER || folder == DRAFTS_FOLDER;

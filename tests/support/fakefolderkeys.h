@@ -40,7 +40,8 @@ public:
     // A key for `user` to the folder, switched on in every month and on every weekday, with view permission.
     void addFolderKey(int folderId, const std::string& folderName, const brv::data::User& user);
 
-    // Makes alice the owner of the demo keys and adds the key that bob gave alice to his folder "Drafts".
+    // Adds the directory's keys to its folders (alice's to bob's "Drafts") and names the owners: bob owns the key
+    // to his Drafts, alice the others.
     void addDemoKeyring(const FakeDirectory& directory);
 
     // Registers the handler of (43, 1); the keys must outlive the server's use of it.

@@ -57,7 +57,14 @@ void FakeFolderKeys::addDemoKeyring(const FakeDirectory& directory)
 {
     const brv::data::User alice = directory.user("alice");
     const brv::data::User bob = directory.user("bob");
-    addFolderKey(DRAFTS_FOLDER, "Drafts", alice);
+    // The directory's keys to folders (alice's to bob's Drafts, with its passcode) are the keys their users hold.
+    for (brv::data::FolderKey key : directory.folderKeys()) {
+        const brv::data::User holder = directory.user(key.folder_key_user().user_id());
+        if (holder.has_user_id()) {
+            *key.mutable_folder_key_user() = holder;
+        }
+        addFolderKey(key);
+    }
     const std::lock_guard lock(m_mutex);
     for (brv::data::FolderKey& key : m_keys) {
         *key.mutable_folder_key_owner() = key.folder_key_folder().folder_id() == DRAFTS_FOLDER ? bob : alice;

@@ -301,3 +301,38 @@ TEST_F(KeyringManagerTest, EveryKeysRequestOpensOneMoreKeysWindowLoadedForTheLog
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyringManagerTest, TheDemoKeyringsNameTheHoldersAndOwnersOfTheDemoKeys)
+{
+    documentKeys.addDemo();
+    documentKeys.addDemoKeyring(directory);
+    folderKeys.addDemo(directory);
+    folderKeys.addDemoKeyring(directory);
+    openDocumentKeyring(WELCOME, "Welcome");
+    ASSERT_EQ(Windows<DocumentKeyringView>().size(), 1u);
+    EXPECT_EQ(ItemTexts(Windows<DocumentKeyringView>().front()->findChild<QTreeWidget*>()),
+        (QStringList { "Marley, Bob", "Castillo, Carol" }));
+
+    // Alice's own keys: bob's documents and his Drafts, with the passcode and session the browser knows.
+    emit sender.deliverRequest(-27, 1, "");
+    emit sender.deliverRequest(-28, 1, "");
+    auto* documents = Windows<DocumentKeysView>().front()->findChild<QTreeWidget*>();
+    ASSERT_GE(documents->topLevelItemCount(), 1);
+    EXPECT_EQ(documents->topLevelItem(0)->text(0), "Marley, Bob");
+    EXPECT_EQ(documents->topLevelItem(0)->text(1), "Notes");
+    auto* folders = Windows<FolderKeysView>().front()->findChild<QTreeWidget*>();
+    ASSERT_EQ(folders->topLevelItemCount(), 1);
+    EXPECT_EQ(folders->topLevelItem(0)->text(0), "Marley, Bob");
+    EXPECT_EQ(folders->topLevelItem(0)->text(1), "Drafts");
+    EXPECT_EQ(folders->topLevelItem(0)->text(5), "90 minutes");
+    EXPECT_FALSE(folders->topLevelItem(0)
+                     ->data(0, Qt::UserRole)
+                     .value<brv::data::FolderKey>()
+                     .folder_key_security_descriptor()
+                     .password()
+                     .empty());
+}
+
+} // namespace

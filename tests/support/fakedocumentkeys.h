@@ -49,8 +49,8 @@ public:
     // The key of `userId` to `documentId`, when the user holds one.
     std::optional<brv::data::DocumentKey> documentKey(int userId, int documentId) const;
 
-    // Names the holders of the demo keys with their whole user records and their owners: alice owns the keys to
-    // her documents, bob those to his.
+    // Names the holders of the demo keys with their whole user records and their owners (alice owns the keys to
+    // her documents, bob those to his), and lets the holders of "Welcome" print and copy it as well.
     void addDemoKeyring(const FakeDirectory& directory);
 
     // Registers the handlers of (40, 1) and (40, -5); the keys must outlive the server's use of it.

@@ -49,6 +49,9 @@ struct DocumentKeyringTraits
     static int userId(const DeleteRequest& request) { return request.document_key_user_id(); }
 };
 
+constexpr int WELCOME = 1000;
+// Print (bit 11) and copy to the clipboard (bit 8) beside view, so that the keyring has boxes to change.
+constexpr unsigned PRINT_AND_COPY = (1U << 11) | (1U << 8);
 constexpr int BOB_FOLDER = 200;
 constexpr int DRAFTS_FOLDER = 210;
 
@@ -67,6 +70,10 @@ void FakeDocumentKeys::addDemoKeyring(const FakeDirectory& directory)
         const int folder = key.document_key_document().document_folder_id();
         const bool bobs = folder == BOB_FOLDER || folder == DRAFTS_FOLDER;
         *key.mutable_document_key_owner() = bobs ? bob : alice;
+        if (key.document_key_document().document_id() == WELCOME) {
+            brv::data::SecurityDescriptor* descriptor = key.mutable_document_key_security_descriptor();
+            descriptor->set_permissions(descriptor->permissions() | PRINT_AND_COPY);
+        }
     }
 }
 

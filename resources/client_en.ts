@@ -3260,6 +3260,10 @@
 <context>
     <name>UserGroupBrowserView</name>
     <message>
+        <source>ChangeNotAccepted</source>
+        <translation>The server did not make the change.</translation>
+    </message>
+    <message>
         <source>DeleteUser</source>
         <translation>Remove User...</translation>
     </message>
@@ -3322,6 +3326,10 @@
     <message>
         <source>UserGroupBrowserWindowTitle</source>
         <translation>My Groups</translation>
+    </message>
+    <message>
+        <source>UserGroupNameTaken</source>
+        <translation>You have a group of this name already: choose another name.</translation>
     </message>
 </context>
 <context>

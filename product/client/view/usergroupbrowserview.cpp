@@ -20,12 +20,14 @@
 #include "schema/insertusergroupuserrequest3.pb.h"
 #include "schema/selectusergroupuserreply3.pb.h"
 #include "schema/selectusergroupuserrequest3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/updateusergroupreply3.pb.h"
 #include "schema/updateusergrouprequest3.pb.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -212,8 +214,21 @@ void UserGroupBrowserView::initializeMenusAndToolBar()
 template <typename Request> void UserGroupBrowserView::send(common::Opcode majorOpcode, const Request& request)
 {
     std::string bytes;
-    if (request.SerializeToString(&bytes)) {
-        emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes);
+    if (!request.SerializeToString(&bytes)) {
+        return;
+    }
+    // The bus answers before the emit returns, so the asking window is known for exactly that long.
+    m_asking = true;
+    emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes);
+    m_asking = false;
+}
+
+void UserGroupBrowserView::reportRefusal(bool nameTaken)
+{
+    // Every window hears every reply: only the one that asked says that the change was not made, once.
+    if (m_asking) {
+        QMessageBox::information(this, Linguist::tr("Information"),
+            nameTaken ? tr("UserGroupNameTaken") : tr("ChangeNotAccepted"), QMessageBox::Ok);
     }
 }
 
@@ -359,11 +374,28 @@ void UserGroupBrowserView::processReply(
     }
 }
 
+void UserGroupBrowserView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
+    const common::Ercode, const common::Ercode, const std::string&)
+{
+    switch (majorOpcode) {
+    case INSERT_USER_GROUP_OPCODE:
+    case UPDATE_USER_GROUP_OPCODE:
+    case DELETE_USER_GROUP_OPCODE:
+    case INSERT_USER_GROUP_USER_OPCODE:
+    case DELETE_USER_GROUP_USER_OPCODE:
+        reportRefusal(false);
+        break;
+    default:
+        break;
+    }
+}
+
 void UserGroupBrowserView::handleInsertUserGroup(const std::string& requestBytes, const std::string& replyBytes)
 {
     brv::data::InsertUserGroupRequest request;
     brv::data::InsertUserGroupReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
+        reportRefusal(reply.sql_diag_rec().sqlc() == brv::data::SQLC_UNIQUE_VIOLATION);
         return;
     }
     UserGroup userGroup = request.user_group();
@@ -375,9 +407,11 @@ void UserGroupBrowserView::handleUpdateUserGroup(const std::string& requestBytes
 {
     brv::data::UpdateUserGroupRequest request;
     brv::data::UpdateUserGroupReply reply;
-    if (Succeeded(requestBytes, replyBytes, request, reply)) {
-        emit updateUserGroup(request.user_group());
+    if (!Succeeded(requestBytes, replyBytes, request, reply)) {
+        reportRefusal(reply.sql_diag_rec().sqlc() == brv::data::SQLC_UNIQUE_VIOLATION);
+        return;
     }
+    emit updateUserGroup(request.user_group());
 }
 
 void UserGroupBrowserView::handleDeleteUserGroup(const std::string& requestBytes, const std::string& replyBytes)
@@ -385,6 +419,7 @@ void UserGroupBrowserView::handleDeleteUserGroup(const std::string& requestBytes
     brv::data::DeleteUserGroupRequest request;
     brv::data::DeleteUserGroupReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
+        reportRefusal(false);
         return;
     }
     // The tree would hand the selection of a removed row to its neighbour, and the window would list that
@@ -404,8 +439,11 @@ void UserGroupBrowserView::handleInsertUserGroupUser(const std::string& requestB
 {
     brv::data::InsertUserGroupUserRequest request;
     brv::data::InsertUserGroupUserReply reply;
-    if (Succeeded(requestBytes, replyBytes, request, reply)
-        && m_listedUserGroupId == request.user_group_user().user_group().user_group_group_id()) {
+    if (!Succeeded(requestBytes, replyBytes, request, reply)) {
+        reportRefusal(false);
+        return;
+    }
+    if (m_listedUserGroupId == request.user_group_user().user_group().user_group_group_id()) {
         emit addUserItem(request.user_group_user().user());
     }
 }
@@ -414,8 +452,11 @@ void UserGroupBrowserView::handleDeleteUser(const std::string& requestBytes, con
 {
     brv::data::DeleteUserGroupUserRequest request;
     brv::data::DeleteUserGroupUserReply reply;
-    if (!Succeeded(requestBytes, replyBytes, request, reply)
-        || m_listedUserGroupId != request.user_group_user_user_group_group_id()) {
+    if (!Succeeded(requestBytes, replyBytes, request, reply)) {
+        reportRefusal(false);
+        return;
+    }
+    if (m_listedUserGroupId != request.user_group_user_user_group_group_id()) {
         return;
     }
     emit removeUserItem(request.user_group_user_user_id());

@@ -57,6 +57,8 @@ public slots:
 
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string(), const std::string& reply = std::string()) override;
+    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
     void enterMode(int mode) override;
     void leaveMode(int mode) override;
 
@@ -67,6 +69,8 @@ private:
     void connectPanes();
     void initializeMenusAndToolBar();
     template <typename Request> void send(common::Opcode majorOpcode, const Request& request);
+    // Says that a change this window asked for was not made: the group name was taken, or anything else.
+    void reportRefusal(bool nameTaken);
 
     void handleInsertUserGroup(const std::string& request, const std::string& reply);
     void handleUpdateUserGroup(const std::string& request, const std::string& reply);
@@ -83,6 +87,8 @@ private:
     QAction* m_aboutAction;
     // The group whose members the member pane lists; none while it lists nobody's.
     std::optional<int> m_listedUserGroupId;
+    // True while this window's request is on the bus, whose replies reach every window.
+    bool m_asking = false;
 };
 
 namespace usergroupbrowserview {

@@ -13,6 +13,7 @@
 #include "schema/insertusergroupuserrequest3.pb.h"
 #include "schema/selectusergrouprequest3.pb.h"
 #include "schema/selectusergroupuserrequest3.pb.h"
+#include "schema/updateusergroupreply3.pb.h"
 #include "schema/updateusergrouprequest3.pb.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/fakedirectory.h"
@@ -36,6 +37,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -307,12 +309,19 @@ TEST_F(UserGroupBrowserViewTest, ANewGroupIsAddedToEveryWindowWithoutBeingSelect
     driver.expect(FillGroupDialog("   ", "ignored"));
     driver.expect(FillGroupDialog("  Auditors ", ""));
     driver.expect(FillGroupDialog("Project Team", "taken"));
+    QString title;
+    QString text;
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
     newUserGroup(first)->trigger();
     // A blank name sends nothing and says nothing.
     EXPECT_EQ(busRequests(32), 0u);
     newUserGroup(first)->trigger();
     newUserGroup(first)->trigger();
     EXPECT_TRUE(driver.done());
+    // The window that asked, and only that one, says why the taken name was not added.
+    EXPECT_EQ(driver.handledCount(), 4);
+    EXPECT_EQ(title, "Information");
+    EXPECT_EQ(text, "You have a group of this name already: choose another name.");
 
     const auto inserts = sent<brv::data::InsertUserGroupRequest>(32);
     ASSERT_EQ(inserts.size(), 2u);
@@ -545,6 +554,65 @@ TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
         EXPECT_EQ(ItemTexts(groups(window)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(members(window)->count(), 3);
         EXPECT_EQ(state(window), "11111");
+    }
+}
+
+TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
+{
+    UserGroupBrowserView& window = open();
+    UserGroupBrowserView& other = open();
+    brv::data::UpdateUserGroupReply nameTaken;
+    nameTaken.mutable_sql_diag_rec()->set_sqlc(NAME_TAKEN);
+    const BusRecorder::Responder refuseName = [&nameTaken](const BusRecorder::Request&) {
+        return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 0, 0, nameTaken.SerializeAsString() });
+    };
+    const BusRecorder::Responder serverGone = [](const BusRecorder::Request&) {
+        return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, {} });
+    };
+    // Each case queues the dialogs before the box and names the action that asks.
+    const struct
+    {
+        const char* name;
+        BusRecorder::Responder responder;
+        std::function<QAction*(ModalDialogDriver&)> ask;
+        const char* said;
+    } cases[] = {
+        { "taken name on edit", refuseName,
+            [&](ModalDialogDriver& driver) {
+                select(window, "Audit Circle");
+                driver.expect(FillGroupDialog("Project Team", ""));
+                return editUserGroup(window);
+            },
+            "You have a group of this name already: choose another name." },
+        { "new group, server gone", serverGone,
+            [&](ModalDialogDriver& driver) {
+                driver.expect(FillGroupDialog("Auditors", ""));
+                return newUserGroup(window);
+            },
+            "The server did not make the change." },
+        { "removed member, server gone", serverGone,
+            [&](ModalDialogDriver& driver) {
+                select(window, "Project Team");
+                selectMember(window, "Dunmore, Dave");
+                driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+                return removeUser(window);
+            },
+            "The server did not make the change." },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bus.setResponder(each.responder);
+        ModalDialogDriver driver;
+        QString title;
+        QString text;
+        QAction* asking = each.ask(driver);
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        asking->trigger();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(title, "Information");
+        EXPECT_EQ(text, each.said);
+        EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
+        EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
 }
 

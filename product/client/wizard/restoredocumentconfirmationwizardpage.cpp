@@ -47,11 +47,12 @@ void RestoreDocumentConfirmationWizardPage::initializePage()
     const QString folderName = folderId == RestoreDocumentWizard::HomeFolderId()
         ? Linguist::tr("HomeFolder")
         : wizard()->property("documentFolderName").toString();
-    // The names are the user's own: they are shown as they stand, never as markup.
+    // The names are the user's own: they are shown as they stand, never as markup. The revision is named by the
+    // end of its validity, as the list it was chosen from names it.
     setText(tr("ConfirmationText")
                 .toHtmlEscaped()
                 .arg(QString::fromStdString(document.document_name()).toHtmlEscaped(),
-                    QString::fromStdString(GetLocalTimestampDisplay(document.sys_period().from(), true)),
+                    QString::fromStdString(GetLocalTimestampDisplay(document.sys_period().to(), true)),
                     folderName.toHtmlEscaped()));
 }
 

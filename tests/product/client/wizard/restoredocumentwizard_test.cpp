@@ -321,8 +321,9 @@ TEST_F(RestoreDocumentWizardTest, RestoresIntoTheFolderThatHeldTheRevisionAndCon
     EXPECT_EQ(wizard->getDocumentFolderName(), "Reports");
     EXPECT_EQ(chosenDocument().document_id(), 500);
     EXPECT_EQ(chosenDocument().sys_period().to(), "2026-03-10 09:00:00");
+    // The revision is named as the list named it when it was chosen.
     EXPECT_EQ(wizard->currentPage()->findChild<QTextEdit*>()->toPlainText(),
-        "Click Finish to restore 'Budget' (revision 2026-03-10 05:00:00) in the 'Reports' folder.");
+        "Click Finish to restore 'Budget' (revision 2026-03-10 18:00:00) in the 'Reports' folder.");
     EXPECT_TRUE(wizard->currentPage()->validatePage());
 
     // Back and along the other path: the values are those of the path last validated.
@@ -342,7 +343,7 @@ TEST_F(RestoreDocumentWizardTest, TheHomeFolderIsNamedHomeFolderWhateverTheServe
     ASSERT_EQ(wizard->currentId(), RestoreDocumentWizard::ConfirmationPageId);
     EXPECT_EQ(wizard->getDocumentFolderId(), HOME);
     EXPECT_EQ(wizard->currentPage()->findChild<QTextEdit*>()->toPlainText(),
-        "Click Finish to restore 'Notes' (revision 2026-03-08 17:00:00) in the 'Home Folder' folder.");
+        "Click Finish to restore 'Notes' (revision 2026-03-10 03:00:00) in the 'Home Folder' folder.");
 }
 
 TEST_F(RestoreDocumentWizardTest, ADocumentWhoseFolderIsGoneSwitchesToChoosingOne)
@@ -478,7 +479,7 @@ TEST_F(RestoreDocumentWizardTest, TheConfirmationRefusesAFolderWithoutANameOutsi
     EXPECT_EQ(text->toPlainText(), "");
     EXPECT_FALSE(confirmation->validatePage());
 
-    // A revision without a readable start still names the document and the folder.
+    // A revision without a readable end still names the document and the folder.
     wizard->setDocumentFolderName("Reports");
     confirmation->initializePage();
     EXPECT_EQ(text->toPlainText(), "Click Finish to restore 'Budget' (revision ) in the 'Reports' folder.");

@@ -1,5 +1,6 @@
 #include "tests/support/fakemessages.h"
 
+#include "tests/support/fakedocumentfilter.h"
 #include "tests/support/fakeserver.h"
 
 #include "schema/deletemessagefolderreply3.pb.h"
@@ -36,45 +37,32 @@ namespace {
 // The return code of a change that took effect.
 constexpr std::int32_t DONE = 1;
 
-// A like pattern of the search: "%" stands for any text, everything else must appear in this order.
-bool Like(const std::string& text, const std::string& pattern)
-{
-    std::size_t at = 0;
-    std::size_t start = 0;
-    while (start <= pattern.size()) {
-        const std::size_t end = std::min(pattern.find('%', start), pattern.size());
-        const std::string part = pattern.substr(start, end - start);
-        const std::size_t found = text.find(part, at);
-        if (found == std::string::npos) {
-            return false;
-        }
-        at = found + part.size();
-        start = end + 1;
-    }
-    return true;
-}
-
-// The search filters that both message selects carry under the same names; no filter matches everything.
+// The sender and subject filters that both message selects carry under the same names, as the server's SQL
+// compares them; no filter matches everything. The date filters are not looked at.
 template <typename Request> bool Matches(const Request& request, const brv::data::Message& message)
 {
     const std::string sender
         = message.message_sender().user_last_name() + ", " + message.message_sender().user_first_name();
     std::vector<bool> results;
-    for (const std::string& text : request.message_subject_equal()) {
-        results.push_back(message.message_subject() == text);
-    }
-    for (const std::string& text : request.message_subject_not_equal()) {
-        results.push_back(message.message_subject() != text);
-    }
-    for (const std::string& text : request.message_subject_like()) {
-        results.push_back(Like(message.message_subject(), text));
-    }
-    for (const std::string& text : request.message_subject_not_like()) {
-        results.push_back(!Like(message.message_subject(), text));
-    }
-    for (const std::string& text : request.message_from_like()) {
-        results.push_back(Like(sender, text));
-    }
+    const auto compare = [&results](const std::string& text, const auto& equal, const auto& notEqual, const auto& like,
+                             const auto& notLike) {
+        for (const std::string& value : equal) {
+            results.push_back(text == value);
+        }
+        for (const std::string& value : notEqual) {
+            results.push_back(text != value);
+        }
+        for (const std::string& value : like) {
+            results.push_back(MatchesLike(text, value));
+        }
+        for (const std::string& value : notLike) {
+            results.push_back(!MatchesLike(text, value));
+        }
+    };
+    compare(sender, request.message_from_equal(), request.message_from_not_equal(), request.message_from_like(),
+        request.message_from_not_like());
+    compare(message.message_subject(), request.message_subject_equal(), request.message_subject_not_equal(),
+        request.message_subject_like(), request.message_subject_not_like());
     for (const std::string& text : request.message_body_contains()) {
         results.push_back(message.message_body().find(text) != std::string::npos);
     }

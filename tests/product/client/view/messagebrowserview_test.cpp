@@ -9,6 +9,7 @@
 #include "product/client/dialog/messagebrowseroptionsdialog.h"
 #include "product/client/dialog/messagebrowseroptionsdialoggeneraltab.h"
 #include "product/client/search/messagesearchdialog.h"
+#include "product/client/search/messagesearchtableview.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
 #include "product/client/view/messagebrowsermanager.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -564,6 +566,50 @@ TEST_F(MessageBrowserViewTest, SearchesTheChosenFolderAndOpensTheChosenMessages)
     // Nothing chosen in the folder pane: no search.
     browser.folders().clearSelection();
     browser.view->searchMessages();
+}
+
+// The demo server filters as the server's SQL does: every predicate on the sender and subject counts, and a like
+// pattern must cover the whole text.
+TEST_F(MessageBrowserViewTest, TheDemoSearchFiltersBySenderAndSubjectAsTheServerDoes)
+{
+    constexpr int FROM = 0;
+    constexpr int SUBJECT = 1;
+    constexpr int EQUAL = 0;
+    constexpr int NOT_EQUAL = 1;
+    constexpr int LIKE = 2;
+    constexpr int NOT_LIKE = 3;
+    const struct
+    {
+        const char* name;
+        int subject;
+        int predicate;
+        QString text;
+        QStringList found;
+    } cases[] = {
+        { "sender equal", FROM, EQUAL, "Marley, Bob", { "Welcome aboard" } },
+        { "sender not equal", FROM, NOT_EQUAL, "Marley, Bob", { "Budget <draft>", "Thank you" } },
+        { "sender like", FROM, LIKE, "%Bob", { "Welcome aboard" } },
+        { "sender not like", FROM, NOT_LIKE, "%Bob", { "Budget <draft>", "Thank you" } },
+        { "subject like a part", SUBJECT, LIKE, "Welcome", {} },
+        { "subject like a prefix", SUBJECT, LIKE, "Welcome%", { "Welcome aboard" } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        MessageSearchDialog dialog(ALICE_ROOT, ALICE, nullptr);
+        QStandardItemModel* model = dialog.findChild<MessageSearchTableView*>()->getStandardItemModel();
+        const QModelIndex criterion = model->index(0, 0);
+        model->setData(criterion, each.subject, SearchTableView::SUBJECT_ROLE);
+        model->setData(criterion, each.predicate, SearchTableView::PREDICATE_ROLE);
+        model->setData(criterion, each.text, SearchTableView::TEXT_ROLE);
+        dialog.searchButton()->click();
+        const QTableWidget* results = dialog.findChild<QTableWidget*>();
+        QStringList subjects;
+        for (int row = 0; row < results->rowCount(); ++row) {
+            subjects << results->item(row, SUBJECT)->text();
+        }
+        subjects.sort();
+        EXPECT_EQ(subjects, each.found);
+    }
 }
 
 TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)

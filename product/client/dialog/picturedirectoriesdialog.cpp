@@ -2,6 +2,7 @@
 
 #include "library/gui/linguist.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +32,19 @@ void PictureDirectoriesDialog::initializeWidgets()
     connect(m_removePushButton, &QPushButton::clicked, this, &PictureDirectoriesDialog::removeDirectory);
     connect(m_okPushButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelPushButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Edit and Remove act on one entry that the user may change: they are offered only while one is selected.
+    connect(
+        m_directoryListWidget, &QListWidget::itemSelectionChanged, this, &PictureDirectoriesDialog::updateEntryButtons);
+    connect(m_directoryListWidget->model(), &QAbstractItemModel::rowsRemoved, this,
+        &PictureDirectoriesDialog::updateEntryButtons);
+    updateEntryButtons();
+}
+
+void PictureDirectoriesDialog::updateEntryButtons()
+{
+    const bool changeable = selectedEntry() != nullptr;
+    m_editPushButton->setEnabled(changeable);
+    m_removePushButton->setEnabled(changeable);
 }
 
 void PictureDirectoriesDialog::initializeLayout()

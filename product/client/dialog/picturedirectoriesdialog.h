@@ -25,6 +25,7 @@ public slots:
 private:
     void initializeWidgets();
     void initializeLayout();
+    void updateEntryButtons();
     // The one selected entry that the user may change; null otherwise.
     QListWidgetItem* selectedEntry() const;
     QListWidgetItem* findEntry(const QString& path) const;

@@ -195,6 +195,27 @@ TEST_F(PictureDirectoriesDialogTest, RemovesOnlyASelectedEntryAndNeverTheHomeEnt
     EXPECT_EQ(entries(), expect({ "Pictures", "Stored2" }));
 }
 
+TEST_F(PictureDirectoriesDialogTest, OffersEditAndRemoveOnlyWhileAChangeableEntryIsSelected)
+{
+    const auto buttons = m_dialog.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 5);
+    QPushButton* edit = buttons.at(1);
+    QPushButton* remove = buttons.at(2);
+    const auto offered = [&] { return std::string(edit->isEnabled() ? "E" : "-") + (remove->isEnabled() ? "R" : "-"); };
+    list()->clearSelection();
+    EXPECT_EQ(offered(), "--") << "nothing selected";
+    list()->item(0)->setSelected(true);
+    EXPECT_EQ(offered(), "--") << "the home entry";
+    select(2);
+    EXPECT_EQ(offered(), "ER");
+    remove->click();
+    // The list hands the selection on to a neighbour, if any: the buttons follow what is selected now.
+    EXPECT_EQ(offered(), list()->selectedItems().isEmpty() ? "--" : "ER") << "the selected entry removed";
+    list()->clear();
+    EXPECT_EQ(offered(), "--") << "an empty list";
+    EXPECT_TRUE(buttons.at(0)->isEnabled()) << "Add is always offered";
+}
+
 TEST_F(PictureDirectoriesDialogTest, OkAcceptsAndCancelRejects)
 {
     const auto buttons = m_dialog.findChildren<QPushButton*>();

@@ -238,6 +238,7 @@ void FakeMessages::teach(FakeServer& server)
         }
         return reply;
     });
+    teachComposing(server);
 }
 
 brv::data::Message FakeMessages::recipientRecord(const brv::data::Message& message, const Recipient& row) const

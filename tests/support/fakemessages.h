@@ -1,10 +1,13 @@
 #pragma once
 
+#include "schema/document3.pb.h"
 #include "schema/message3.pb.h"
+#include "schema/messagedocument3.pb.h"
 #include "schema/messagefolder3.pb.h"
 #include "schema/user3.pb.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -44,6 +47,10 @@ public:
     static constexpr std::int32_t UPDATE_MESSAGE_FOLDER = 64;
     static constexpr std::int32_t UPDATE_MESSAGE = 65;
     static constexpr std::int32_t UPDATE_MESSAGE_USER = 66;
+    static constexpr std::int32_t DELETE_MESSAGE_DOCUMENT = 13;
+    static constexpr std::int32_t INSERT_MESSAGE_DOCUMENT = 28;
+    static constexpr std::int32_t INSERT_MESSAGE_USER = 31;
+    static constexpr std::int32_t SELECT_MESSAGE_DOCUMENT = 48;
     static constexpr std::int32_t MINOR_OPCODE = 1;
     static constexpr std::int32_t MOVE_MINOR_OPCODE = -25;
     static constexpr std::int32_t BAD_REQUEST_ERCODE = 3;
@@ -78,6 +85,18 @@ public:
     // Registers the handlers on `server`; the object must outlive the server's use of them.
     void teach(FakeServer& server);
 
+    // Composing (fakemessages_composing.cpp): the recipients added to a message (31) and its attached documents,
+    // listed (48), added (28) and removed (13).
+    // Where the record of a document that a message gets attached comes from; without a source, or when it
+    // knows no such document, the attachment carries only the document's id.
+    using DocumentSource = std::function<std::optional<brv::data::Document>(int documentId)>;
+    void setDocumentSource(DocumentSource source);
+    void addAttachment(int messageId, const brv::data::Document& document);
+    // The ids of the documents attached to the message, in the order they were attached.
+    std::vector<int> attachments(int messageId) const;
+    // The user ids of the message's recipients in one field, in the order they were added.
+    std::vector<int> recipients(int messageId, int field) const;
+
 private:
     struct Recipient
     {
@@ -103,12 +122,19 @@ private:
     std::optional<std::string> updateRecipient(const std::string& payload, bool move);
     std::optional<std::string> deleteMessage(const std::string& payload, bool& refused);
     std::optional<std::string> deleteRecipient(const std::string& payload);
+    void teachComposing(FakeServer& server);
+    std::optional<std::string> insertRecipient(const std::string& payload);
+    std::optional<std::string> selectAttachments(const std::string& payload) const;
+    std::optional<std::string> insertAttachment(const std::string& payload);
+    std::optional<std::string> deleteAttachment(const std::string& payload);
 
     mutable std::mutex m_mutex;
     std::map<int, brv::data::User> m_users;
     std::vector<brv::data::MessageFolder> m_folders;
     std::vector<brv::data::Message> m_messages;
     std::vector<Recipient> m_recipients;
+    std::vector<brv::data::MessageDocument> m_attachments;
+    DocumentSource m_documentSource;
     int m_nextFolderId = 1000;
     int m_nextMessageId = 1000;
 };

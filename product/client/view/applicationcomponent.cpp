@@ -10,6 +10,8 @@
 #include "product/client/view/folderkeyringmanager.h"
 #include "product/client/view/folderkeysmanager.h"
 #include "product/client/view/messagebrowsermanager.h"
+#include "product/client/view/messageeditormanager.h"
+#include "product/client/view/messagereadermanager.h"
 #include "product/client/view/usergroupbrowsermanager.h"
 
 #include <initializer_list>
@@ -26,14 +28,16 @@ ApplicationComponent::ApplicationComponent(QObject* parent)
     , m_documentKeysManager(new DocumentKeysManager(this))
     , m_folderKeysManager(new FolderKeysManager(this))
     , m_messageBrowserManager(new MessageBrowserManager(this))
+    , m_messageEditorManager(new MessageEditorManager(this))
+    , m_messageReaderManager(new MessageReaderManager(this))
 {
     // Without the clock no manager is wired, and after a manager that cannot be wired the later ones are not
     // either: the delivery order must never skip a place.
     if (connectClockComponent()) {
-        for (const AbstractViewManager* manager : std::initializer_list<const AbstractViewManager*> {
-                 m_consoleManager, m_userGroupBrowserManager, m_documentBrowserManager, m_documentEditorManager,
-                 m_folderKeyringManager, m_documentKeyringManager, m_documentKeysManager, m_folderKeysManager,
-                 m_messageBrowserManager }) {
+        for (const AbstractViewManager* manager : std::initializer_list<const AbstractViewManager*> { m_consoleManager,
+                 m_userGroupBrowserManager, m_documentBrowserManager, m_documentEditorManager, m_folderKeyringManager,
+                 m_documentKeyringManager, m_documentKeysManager, m_folderKeysManager, m_messageBrowserManager,
+                 m_messageEditorManager, m_messageReaderManager }) {
             if (!connectAbstractViewManager(manager)) {
                 break;
             }

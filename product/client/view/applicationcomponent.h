@@ -18,6 +18,8 @@ class FolderKeyringManager;
 class FolderKeysManager;
 class UserGroupBrowserManager;
 class MessageBrowserManager;
+class MessageEditorManager;
+class MessageReaderManager;
 
 // The root of the running client: it builds the bus, hangs the clock below the system connector and the view
 // managers below the executive connector, announces the start (the console opens) and starts the clock. Its
@@ -51,4 +53,6 @@ private:
     DocumentKeysManager* const m_documentKeysManager;
     FolderKeysManager* const m_folderKeysManager;
     MessageBrowserManager* const m_messageBrowserManager;
+    MessageEditorManager* const m_messageEditorManager;
+    MessageReaderManager* const m_messageReaderManager;
 };

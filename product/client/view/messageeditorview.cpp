@@ -11,11 +11,14 @@
 #include "library/gui/linguist.h"
 #include "library/gui/selectdocumentsdialog.h"
 #include "library/gui/selectusersdialog.h"
+#include "library/gui/selectuserswidget.h"
 #include "library/gui/serverexchange.h"
 #include "library/gui/textdocument.h"
 #include "library/gui/textreader.h"
 #include "library/network/messagedispatcher.h"
 #include "product/client/component/buscodes.h"
+#include "product/client/wizard/createdocumentkeywizard.h"
+#include "product/client/wizard/selectdocumentkeyuserwizardpage.h"
 #include "schema/deletemessagedocumentrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
@@ -1101,7 +1104,29 @@ void MessageEditorView::verifyDocumentKeys(int confirmation)
     }
 }
 
-void MessageEditorView::createDocumentKeys(const brv::data::Document&, const brv::data::Users&)
+void MessageEditorView::createDocumentKeys(const brv::data::Document& document, const brv::data::Users& users)
 {
-    // The document key wizard is not part of the client yet: no key can be made here.
+    CreateDocumentKeyWizard wizard(document.has_document_id() ? document.document_id() : 0,
+        QString::fromStdString(document.document_name()), this);
+    SelectUsersWidget* picker = wizard.getSelectDocumentKeyUserWizardPage()->m_selectUsersWidget;
+    for (const brv::data::User& user : users.user()) {
+        picker->addUser(user);
+    }
+    if (wizard.exec() != QDialog::Accepted) {
+        return;
+    }
+    QStringList refused;
+    for (const brv::data::DocumentKey& key : wizard.documentKeys()) {
+        brv::data::InsertDocumentKeyRequest request;
+        *request.mutable_document_key() = key;
+        std::string bytes;
+        if (!request.SerializeToString(&bytes) || !deliverAndConfirm(INSERT_DOCUMENT_KEY, bytes)) {
+            const brv::data::User& holder = key.document_key_user();
+            refused << utils::GetAlphabeticalName(
+                holder.user_first_name(), holder.user_middle_name(), holder.user_last_name());
+        }
+    }
+    if (!refused.isEmpty()) {
+        showRefused(tr("DocumentKeysNotCreated").arg(refused.join(QStringLiteral("; "))));
+    }
 }

@@ -153,11 +153,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void initializeEditMenu() override;
 
-    // Runs the key wizard for the document with the users who lack a key already chosen, and sends each key it
-    // made; the seam through which a test answers the wizard.
-    virtual void createDocumentKeys(const brv::data::Document& document, const brv::data::Users& users);
-
 private:
+    // Runs the key wizard for the document with the users who lack a key already chosen, and sends each key it
+    // made; a key the server refuses is reported.
+    void createDocumentKeys(const brv::data::Document& document, const brv::data::Users& users);
     void connectSignals();
     void initializeWindow();
     void initializeFileMenu();

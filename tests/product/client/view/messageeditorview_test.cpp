@@ -4,10 +4,13 @@
 #include "library/gui/selectuserswidget.h"
 #include "library/gui/textdocument.h"
 #include "library/gui/textreader.h"
+#include "product/client/wizard/createdocumentkeywizard.h"
+#include "product/client/wizard/selectdocumentkeyuserwizardpage.h"
 #include "schema/deletemessagedocumentrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserrequest3.pb.h"
+#include "schema/insertdocumentkeyrequest3.pb.h"
 #include "schema/insertmessagedocumentrequest3.pb.h"
 #include "schema/insertmessageuserrequest3.pb.h"
 #include "schema/logeventcopymessagetoclipboardrequest3.pb.h"
@@ -63,31 +66,12 @@ QListWidgetItem* Item(const QListWidget* list, const QString& text)
     return items.isEmpty() ? nullptr : items.first();
 }
 
-// The editor of a test, wired to the test bus, whose key wizard is answered by recording the users it was given.
-class TestEditorView : public MessageEditorView
-{
-public:
-    using MessageEditorView::MessageEditorView;
-
-    std::vector<std::pair<int, std::vector<int>>> keyRequests;
-
-protected:
-    void createDocumentKeys(const brv::data::Document& document, const brv::data::Users& users) override
-    {
-        std::vector<int> ids;
-        for (const brv::data::User& user : users.user()) {
-            ids.push_back(user.user_id());
-        }
-        keyRequests.emplace_back(document.document_id(), ids);
-    }
-};
-
 class MessageEditorViewTest : public testsupport::MessageWindowFixture
 {
 protected:
-    TestEditorView& open(const brv::data::Message& message)
+    MessageEditorView& open(const brv::data::Message& message)
     {
-        view = std::make_unique<TestEditorView>(message, nullptr);
+        view = std::make_unique<MessageEditorView>(message, nullptr);
         view->setAttribute(Qt::WA_DeleteOnClose, false);
         bus.wire(view.get());
         return *view;
@@ -95,7 +79,7 @@ protected:
 
     void type(const QString& text) const { QTest::keyClicks(view->getEditor(), text); }
 
-    std::unique_ptr<TestEditorView> view;
+    std::unique_ptr<MessageEditorView> view;
 };
 
 TEST_F(MessageEditorViewTest, OpensWithTheRecipientsTheSubjectTheAttachmentsAndAnUnmarkedCaption)
@@ -402,6 +386,21 @@ TEST_F(MessageEditorViewTest, AnAttachmentTheServerRefusesIsNotListed)
     EXPECT_EQ(editor.getDocumentsListWidget()->count(), 0);
 }
 
+// Finishes the key wizard after noting whom it offers keys to.
+ModalDialogDriver::Handler FinishKeyWizard(std::vector<int>* chosen)
+{
+    return [chosen](QWidget* dialog) {
+        auto* wizard = qobject_cast<CreateDocumentKeyWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        const brv::data::Users users
+            = wizard->getSelectDocumentKeyUserWizardPage()->m_selectUsersWidget->selectedUsers();
+        for (const brv::data::User& user : users.user()) {
+            chosen->push_back(user.user_id());
+        }
+        wizard->accept();
+    };
+}
+
 TEST_F(MessageEditorViewTest, VerifyDocumentKeysOffersKeysOnlyForRecipientsWhoLackOne)
 {
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
@@ -412,7 +411,6 @@ TEST_F(MessageEditorViewTest, VerifyDocumentKeysOffersKeysOnlyForRecipientsWhoLa
     }
 
     messages.addAttachment(MEETING_MESSAGE, document(WELCOME_DOCUMENT));
-    view = nullptr;
     open(ownMessage(MEETING_MESSAGE));
     giveKey(BOB, WELCOME_DOCUMENT);
     giveKey(CAROL, WELCOME_DOCUMENT);
@@ -422,25 +420,33 @@ TEST_F(MessageEditorViewTest, VerifyDocumentKeysOffersKeysOnlyForRecipientsWhoLa
     view->getVerifyButton()->click();
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(shown, "All document keys have been verified.");
-    EXPECT_THAT(view->keyRequests, IsEmpty());
 
-    // Carol lacks a key to "To Do": the question, and with Yes the wizard for her alone; No asks nothing more.
+    // Carol lacks a key to "To Do": No asks nothing more; Yes runs the wizard for her alone, which makes her key.
     messages.addAttachment(MEETING_MESSAGE, document(TO_DO));
-    view = nullptr;
     open(ownMessage(MEETING_MESSAGE));
     giveKey(BOB, TO_DO);
-    driver.expect(Answer(&shown, QMessageBox::Yes));
+    driver.expect(Answer(&shown, QMessageBox::No));
     view->verifyDocumentKeys();
     EXPECT_TRUE(driver.done());
     EXPECT_THAT(shown.toStdString(), HasSubstr("lack document keys for the attached document"));
-    ASSERT_EQ(view->keyRequests.size(), 1u);
-    EXPECT_EQ(view->keyRequests[0].first, TO_DO);
-    EXPECT_THAT(view->keyRequests[0].second, ElementsAre(CAROL));
+    EXPECT_THAT(holders(TO_DO), ElementsAre(BOB));
 
-    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::No));
+    std::vector<int> chosen;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
+    driver.expect(FinishKeyWizard(&chosen));
     view->verifyDocumentKeys();
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(view->keyRequests.size(), 1u);
+    EXPECT_THAT(chosen, ElementsAre(CAROL));
+    const auto keys = sent<brv::data::InsertDocumentKeyRequest>(INSERT_DOCUMENT_KEY);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].document_key().document_key_user().user_id(), CAROL);
+    EXPECT_EQ(keys[0].document_key().document_key_document().document_id(), TO_DO);
+    EXPECT_THAT(holders(TO_DO), ElementsAre(BOB, CAROL));
+
+    driver.expect(Answer(&shown, QMessageBox::Ok));
+    view->verifyDocumentKeys();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown, "All document keys have been verified.");
 }
 
 TEST_F(MessageEditorViewTest, ClosingChecksTheKeysBeforeAskingToSaveAndCancelKeepsTheWindow)

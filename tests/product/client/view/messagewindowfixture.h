@@ -38,6 +38,8 @@ protected:
     static constexpr int MEETING_MESSAGE = 3; // alice's own: bob in To, carol in Cc
     static constexpr int TO_DO = 1001; // alice's document
     static constexpr int NOTES = 2000; // bob's document
+    static constexpr int SELECT_DOCUMENT_KEY = 40;
+    static constexpr int INSERT_DOCUMENT_KEY = 21;
 
     void SetUp() override
     {
@@ -137,8 +139,6 @@ protected:
 private:
     static constexpr int EVENTUALLY_MS = 10000;
     static constexpr int EVENT_SLICE_MS = 50;
-    static constexpr int SELECT_DOCUMENT_KEY = 40;
-    static constexpr int INSERT_DOCUMENT_KEY = 21;
     // Switched on in every month and on every weekday.
     static constexpr unsigned ALWAYS_ACTIVE = 0xFFFFF;
 

@@ -129,6 +129,8 @@ int main(int argc, char** argv)
         folderKeys.addDemo(directory);
         testsupport::FakeMessages messages;
         messages.addDemo();
+        messages.setDocumentSource([&directory](int id) { return directory.document(id); });
+        messages.addDemoAttachments();
         testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
             [&documentKeys](int user, int document) { return documentKeys.documentKey(user, document); });
         contents.addDemo();

@@ -105,8 +105,11 @@ std::optional<std::string> FakeDocumentKeys::selectDocumentKey(const std::string
     const std::lock_guard lock(m_mutex);
     for (const brv::data::DocumentKey& key : m_keys) {
         const brv::data::Document& document = key.document_key_document();
+        // A holder named beside the document narrows the answer to his own keys (the message reader's look-up).
         const bool chosen = request.has_document_key_document_id()
             ? document.document_id() == request.document_key_document_id()
+                && (!request.has_document_key_user_id()
+                    || key.document_key_user().user_id() == request.document_key_user_id())
             : key.document_key_user().user_id() == request.document_key_user_id()
                 && document.document_folder_id() == request.document_folder_id()
                 && MatchesNameFilters(request, document);

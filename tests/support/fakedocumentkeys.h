@@ -14,7 +14,8 @@ class FakeServer;
 
 // The document keys that users hold, for a FakeServer to answer the direct document-key selects (40, 1) and the
 // document browser's listing of a user's keys in a folder (40, -5): who holds a key to the document
-// `document_key_document_id` when the request names one (as the key wizards ask), otherwise the keys of
+// `document_key_document_id` when the request names one (as the key wizards ask; with `document_key_user_id` as well,
+// only that user's keys to it, as the message reader asks), otherwise the keys of
 // `document_key_user_id` to documents in `document_folder_id` that pass the request's name filters. Keys come in
 // the order they were added. A request that does not parse is answered with error code (3, 0).
 //

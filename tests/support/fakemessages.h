@@ -92,6 +92,9 @@ public:
     using DocumentSource = std::function<std::optional<brv::data::Document>(int documentId)>;
     void setDocumentSource(DocumentSource source);
     void addAttachment(int messageId, const brv::data::Document& document);
+    // Bob's "Notes" attached to his "Welcome aboard" (see addDemo and FakeDirectory::addDemo), its record taken
+    // from the document source.
+    void addDemoAttachments();
     // The ids of the documents attached to the message, in the order they were attached.
     std::vector<int> attachments(int messageId) const;
     // The user ids of the message's recipients in one field, in the order they were added.

@@ -22,6 +22,8 @@ namespace {
 
 // The return code of a change that took effect.
 constexpr std::int32_t CHANGED = 1;
+constexpr int WELCOME_ABOARD = 1;
+constexpr int NOTES = 2000;
 
 } // namespace
 
@@ -41,6 +43,22 @@ void FakeMessages::addAttachment(int messageId, const brv::data::Document& docum
     *row.mutable_message_document_document() = document;
     const std::lock_guard lock(m_mutex);
     m_attachments.push_back(row);
+}
+
+void FakeMessages::addDemoAttachments()
+{
+    DocumentSource source;
+    {
+        const std::lock_guard lock(m_mutex);
+        source = m_documentSource;
+    }
+    std::optional<brv::data::Document> notes = source ? source(NOTES) : std::nullopt;
+    if (!notes) {
+        notes.emplace();
+        notes->set_document_id(NOTES);
+        notes->set_document_name("Notes");
+    }
+    addAttachment(WELCOME_ABOARD, *notes);
 }
 
 std::vector<int> FakeMessages::attachments(int messageId) const

@@ -93,7 +93,13 @@ QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& fil
     if (!source.open(QIODevice::ReadOnly)) {
         return QString();
     }
-    QByteArray bytes = source.readAll();
+    // An uncompressed resource (and a plain file) is read where it lies; only a copy that must change is taken
+    // into memory.
+    const qint64 size = source.size();
+    const uchar* mapped = size > 0 ? source.map(0, size) : nullptr;
+    QByteArray bytes = mapped != nullptr
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size))
+        : source.readAll();
     if (!bytes.isEmpty()) {
         // The copy reads as text: a leading UTF-8 byte-order mark is dropped, so is every carriage return (a
         // CR LF pair becomes LF), and the last line ends in LF even where the resource's does not. Every other
@@ -101,7 +107,9 @@ QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& fil
         if (bytes.startsWith(UTF8_BYTE_ORDER_MARK)) {
             bytes.remove(0, qsizetype(sizeof UTF8_BYTE_ORDER_MARK - 1));
         }
-        bytes.removeIf([](char byte) { return byte == '\r'; });
+        if (bytes.contains('\r')) {
+            bytes.removeIf([](char byte) { return byte == '\r'; });
+        }
         if (!bytes.endsWith('\n')) {
             bytes.append('\n');
         }

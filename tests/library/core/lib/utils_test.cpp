@@ -1,5 +1,6 @@
 #include "library/core/lib/utils.h"
 
+#include "resources/clientresources.h"
 #include "tests/support/pinnedtimezone.h"
 
 #include <QFile>
@@ -122,6 +123,29 @@ TEST(Utils, CopiesAResourceLineByLineEndingEveryLine)
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), c.copy);
+    }
+}
+
+TEST(Utils, CopiesCompressedAndUncompressedResourcesWhole)
+{
+    resources::InitClientResources();
+    // The time-zone table is stored compressed in the program, the spell checker's pair as they are; all three
+    // already end every line in LF, so each copy holds the resource's bytes unchanged.
+    for (const char* resource : { ":resources/resource.tmz", ":resources/resource.dic", ":resources/resource.aff" }) {
+        SCOPED_TRACE(resource);
+        QFile source(resource);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        ASSERT_FALSE(bytes.isEmpty());
+        ASSERT_FALSE(bytes.contains('\r'));
+        ASSERT_TRUE(bytes.endsWith('\n'));
+
+        QTemporaryFile copy;
+        const QString path = utils::CopyResourceToTempororyFile(resource, copy);
+        ASSERT_FALSE(path.isNull());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), bytes);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/lib/utils.h"
+#include "library/gui/sharedicon.h"
 #include "library/gui/spellchecker.h"
 #include "product/client/component/abstractapplication.h"
 #include "product/client/component/firstwindowgate.h"
@@ -22,7 +23,6 @@
 #include <ace/Log_Msg.h>
 
 #include <QDir>
-#include <QIcon>
 #include <QMetaType>
 #include <QStyleFactory>
 #include <QTemporaryFile>
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
         auto* application = new AbstractApplication(argc, argv);
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/32x32/shield_key.png")));
+        QApplication::setWindowIcon(sharedicon::Icon(":icons/32x32/shield_key.png"));
         QApplication::setApplicationName(ApplicationName);
         QApplication::setApplicationVersion(ApplicationVersion);
         QApplication::setOrganizationName(OrganizationName);

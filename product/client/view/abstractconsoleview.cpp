@@ -2,6 +2,7 @@
 
 #include "library/gui/dialog/networksettingsdialog.h"
 #include "library/gui/linguist.h"
+#include "library/gui/sharedicon.h"
 #include "library/network/networksettings.h"
 
 #include <QAction>
@@ -45,11 +46,12 @@ QString HostName()
 
 AbstractConsoleView::AbstractConsoleView(QWidget* parent)
     : AbstractViewWindow(parent)
-    , m_logOnAction(addAction(this, m_fileMenu, QIcon(":icons/32x32/log_in.png"), tr("LogOn"), QString()))
-    , m_logOffAction(addAction(this, m_fileMenu, QIcon(":icons/32x32/log_out.png"), tr("LogOff"), QString()))
-    , m_networkSettingsAction(
-          addAction(this, m_editMenu, QIcon(":icons/32x32/client_network.png"), tr("NetworkSettings"), QString()))
-    , m_viewLogAction(addAction(this, m_viewMenu, QIcon(":icons/32x32/history2.png"), tr("ViewLog"), QString()))
+    , m_logOnAction(addAction(this, m_fileMenu, sharedicon::Icon(":icons/32x32/log_in.png"), tr("LogOn"), QString()))
+    , m_logOffAction(addAction(this, m_fileMenu, sharedicon::Icon(":icons/32x32/log_out.png"), tr("LogOff"), QString()))
+    , m_networkSettingsAction(addAction(
+          this, m_editMenu, sharedicon::Icon(":icons/32x32/client_network.png"), tr("NetworkSettings"), QString()))
+    , m_viewLogAction(
+          addAction(this, m_viewMenu, sharedicon::Icon(":icons/32x32/history2.png"), tr("ViewLog"), QString()))
     , m_aboutAction(addAction(this, m_helpMenu, Linguist::tr("AboutBrolvane"), QString()))
     , m_logTextEdit(new QTextEdit(nullptr))
     , m_loggedOffMode(registerMode(Mode::NO_MODE, std::string()))

@@ -8,6 +8,7 @@
 #include "library/core/proxy/userwriter.h"
 #include "library/gui/dialog/logondialog.h"
 #include "library/gui/linguist.h"
+#include "library/gui/sharedicon.h"
 #include "library/gui/spellchecker.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/authenticateuserclientpkihandler.h"
@@ -78,18 +79,22 @@ int LoggedOnUserId(int absent)
 
 ConsoleView::ConsoleView(QWidget* parent)
     : AbstractConsoleView(parent)
-    , m_userGroupBrowserAction(addAction(this, QIcon(":icons/32x32/users.png"), tr("UserGroupBrowser"), QString()))
-    , m_messageBrowserAction(addAction(this, QIcon(":icons/32x32/folder3_mail.png"), tr("MessageBrowser"), QString()))
+    , m_userGroupBrowserAction(
+          addAction(this, sharedicon::Icon(":icons/32x32/users.png"), tr("UserGroupBrowser"), QString()))
+    , m_messageBrowserAction(
+          addAction(this, sharedicon::Icon(":icons/32x32/folder3_mail.png"), tr("MessageBrowser"), QString()))
     , m_documentBrowserAction(
-          addAction(this, QIcon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
-    , m_documentKeysAction(addAction(this, QIcon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
-    , m_folderKeysAction(addAction(this, QIcon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
-    , m_pictureDirectoriesAction(
-          addAction(this, m_editMenu, QIcon(":icons/32x32/photo_landscape.png"), tr("PictureDirectories"), QString()))
+          addAction(this, sharedicon::Icon(":icons/32x32/folder_document.png"), tr("DocumentBrowser"), QString()))
+    , m_documentKeysAction(
+          addAction(this, sharedicon::Icon(":icons/32x32/document_text_lock.png"), tr("DocumentKeys"), QString()))
+    , m_folderKeysAction(
+          addAction(this, sharedicon::Icon(":icons/32x32/folder_document_lock.png"), tr("FolderKeys"), QString()))
+    , m_pictureDirectoriesAction(addAction(
+          this, m_editMenu, sharedicon::Icon(":icons/32x32/photo_landscape.png"), tr("PictureDirectories"), QString()))
     , m_restoreDocumentAction(
-          addAction(this, m_toolsMenu, QIcon(":icons/32x32/recycle.png"), tr("RestoreDocument"), QString()))
-    , m_resetPasswordAction(
-          addAction(this, m_toolsMenu, QIcon(":icons/32x32/password_field.png"), tr("ResetPassword"), QString()))
+          addAction(this, m_toolsMenu, sharedicon::Icon(":icons/32x32/recycle.png"), tr("RestoreDocument"), QString()))
+    , m_resetPasswordAction(addAction(
+          this, m_toolsMenu, sharedicon::Icon(":icons/32x32/password_field.png"), tr("ResetPassword"), QString()))
     , m_optionsAction(addAction(this, m_toolsMenu, Linguist::tr("Options"), QString()))
     , m_newMenu(nullptr)
 {
@@ -128,7 +133,7 @@ void ConsoleView::initializeWindow()
 {
     AbstractConsoleView::initializeWindow();
     setWindowCaption(tr("ConsoleViewWindowTitle"), QString(), QString());
-    setWindowIcon(QIcon(":icons/32x32/shield_key.png"));
+    setWindowIcon(sharedicon::Icon(":icons/32x32/shield_key.png"));
     Settings().restoreWidgetGeometrySettings(this, Settings::ClassName, DefaultSize, DefaultPosition);
 }
 

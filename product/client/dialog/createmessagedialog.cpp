@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 CreateMessageDialog::CreateMessageDialog(brv::data::Message* message, QWidget* parent)
     : QDialog(parent)
     , m_message(message)
@@ -26,7 +28,6 @@ CreateMessageDialog::CreateMessageDialog(brv::data::Message* message, QWidget* p
 {
     setWindowTitle(tr("CreateMessageDialogWindowTitle"));
     setWindowIcon(QIcon(":icons/32x32/mail_add.png"));
-    setMinimumWidth(MINIMUM_WIDTH);
     m_tabWidget->addTab(m_generalTab, Linguist::tr("GeneralTab"));
     m_tabWidget->addTab(m_contentTab, QIcon(":icons/32x32/mail_open2.png"), tr("MessageContentPermissionsTab"));
     m_tabWidget->addTab(m_userTab, QIcon(":icons/32x32/user.png"), tr("MessageUserPermissionsTab"));
@@ -36,6 +37,10 @@ CreateMessageDialog::CreateMessageDialog(brv::data::Message* message, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabWidget);
     layout->addWidget(m_buttonBox);
+    // The tab titles are long: the dialog widens to show them whole rather than hiding the last behind arrows.
+    m_tabWidget->setUsesScrollButtons(false);
+    m_tabWidget->setElideMode(Qt::ElideNone);
+    setMinimumWidth(std::max(MINIMUM_WIDTH, layout->minimumSize().width()));
     m_generalTab->subjectLineEdit()->setFocus();
 
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -78,6 +79,19 @@ TEST(CreateMessageDialog, ReadOnlyLeavesOnlyViewingAndLeavingItRestoresReplies)
         Bits({ Bit::PermissionViewMessageContents, Bit::PermissionReply, Bit::PermissionReplyAll }));
     EXPECT_TRUE(dialog.contentTab()->checkBox(Bit::PermissionSearchMessageContents)->isEnabled());
     EXPECT_TRUE(dialog.userTab()->checkBox(Bit::PermissionForward)->isEnabled());
+}
+
+TEST(CreateMessageDialog, ShowsEveryTabTitleWhole)
+{
+    brv::data::Message message;
+    CreateMessageDialog dialog(&message, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto* tabBar = dialog.findChild<QTabBar*>();
+    ASSERT_NE(tabBar, nullptr);
+    for (int index = 0; index < tabBar->count(); ++index) {
+        EXPECT_LE(tabBar->tabRect(index).right(), tabBar->width() - 1) << tabBar->tabText(index).toStdString();
+    }
 }
 
 } // namespace

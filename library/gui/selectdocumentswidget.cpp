@@ -24,12 +24,15 @@ constexpr int NAVIGATION_STRETCHES = 3;
 constexpr char FOLDER_ICON[] = ":icons/32x32/folder.png";
 constexpr char DOCUMENT_ICON[] = ":icons/32x32/document_empty.png";
 
-// The row above the two document lists: the label and a transparent, disabled tool button that gives the row
-// the height of the folder column's navigation row.
+// The row above the two document lists: the label and a hidden, disabled tool button that keeps its room, so
+// that the row has the height of the folder column's navigation row without painting an empty button.
 QHBoxLayout* HeaderRow(QLabel* label, QToolButton* placeholder)
 {
     placeholder->setEnabled(false);
-    placeholder->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    QSizePolicy policy = placeholder->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    placeholder->setSizePolicy(policy);
+    placeholder->hide();
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(placeholder);

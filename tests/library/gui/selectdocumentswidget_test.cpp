@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -185,6 +186,17 @@ TEST_F(DocumentPickerTest, StartsWithEmptyListsAndEveryActionDisabled)
     EXPECT_TRUE(controls.forward->isEnabled());
     EXPECT_EQ(controls.folders->count() + controls.unselected->count() + controls.selected->count(), 0);
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+// The lists' header rows keep the navigation row's height without painting an empty button beside their labels.
+TEST_F(DocumentPickerTest, ShowsOnlyButtonsThatCarryAnIconOrArrow)
+{
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const QToolButton* button : host.findChildren<QToolButton*>()) {
+        EXPECT_TRUE(!button->isVisible() || !button->icon().isNull() || button->arrowType() != Qt::NoArrow);
+    }
+    EXPECT_EQ(controls.unselected->mapTo(&host, QPoint()).y(), controls.folders->mapTo(&host, QPoint()).y());
 }
 
 TEST_F(DocumentPickerTest, InitListsTheHomeFoldersSubfoldersAndOffersItsDocuments)

@@ -119,6 +119,11 @@ std::optional<std::string> FakeMessages::insertRecipient(const std::string& payl
     if (!known || already) {
         return reply.SerializeAsString();
     }
+    // As the server joins its user table, the store names a recipient it did not know yet by the record that
+    // the insert carries, so that the recipient lists of the message name him.
+    if (row.has_message_recipient() && !m_users.contains(row.message_user_user_id())) {
+        m_users[row.message_user_user_id()] = row.message_recipient();
+    }
     // A recipient whose record names his folder files the copy there; the rows of the demo users always do.
     m_recipients.push_back({ row.message_user_message_id(), row.message_user_user_id(), row.message_user_field(),
         row.message_user_message_folder_id(), UNREAD, row.message_user_creation_date() });

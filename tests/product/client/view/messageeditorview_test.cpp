@@ -298,6 +298,9 @@ TEST_F(MessageEditorViewTest, SwappingARecipientInsertsTheNewOneBeforeDeletingTh
     EXPECT_EQ(sent<brv::data::DeleteMessageUserRequest>(DELETE_MESSAGE_USER).at(0).message_user_user_id(), BOB);
     EXPECT_EQ(editor.getToLineEdit()->text(), "Dunmore, Dave");
     EXPECT_THAT(messages.recipients(MEETING_MESSAGE, brv::data::Message_ufield_TO), ElementsAre(DAVE));
+    // The store names the new recipient when asked again, as the next window over the message asks.
+    view.reset();
+    EXPECT_EQ(open(ownMessage(MEETING_MESSAGE)).getToLineEdit()->text(), "Dunmore, Dave");
 }
 
 TEST_F(MessageEditorViewTest, ARefusedRecipientIsReportedOnceAndTheLineShowsWhatTheServerHolds)

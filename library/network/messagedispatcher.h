@@ -19,6 +19,8 @@ class MessageDispatcher
 public:
     // The caller keeps `request` alive until dispatch() has returned.
     MessageDispatcher(int majorOpcode, int minorOpcode, const std::string& request);
+    // The request is sealed from where the caller keeps it: a temporary would be gone before dispatch() reads it.
+    MessageDispatcher(int majorOpcode, int minorOpcode, std::string&& request) = delete;
 
     // True only when every step succeeded; then the error codes and the reply are the server's, and the session
     // id of the reply becomes the process-wide session id.

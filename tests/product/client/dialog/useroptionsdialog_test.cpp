@@ -561,7 +561,8 @@ protected:
         brv::data::UpdateUserRequest request;
         request.mutable_user()->set_user_id(BOB);
         request.mutable_user()->set_user_properties(properties);
-        MessageDispatcher dispatcher(UPDATE_USER, 1, request.SerializeAsString());
+        const std::string bytes = request.SerializeAsString();
+        MessageDispatcher dispatcher(UPDATE_USER, 1, bytes);
         ASSERT_TRUE(dispatcher.dispatch() && dispatcher.noEr());
     }
 

@@ -150,6 +150,10 @@ DocumentEditorView::DocumentEditorView(const brv::data::Document& document, QWid
 DocumentEditorView::~DocumentEditorView()
 {
     Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
+    // The base's destructor hides the docks, whose view actions then toggle: their slots here must not run on a
+    // window that is already gone.
+    disconnect(m_urlDockWidget->toggleViewAction(), nullptr, this, nullptr);
+    disconnect(m_revisionDockWidget->toggleViewAction(), nullptr, this, nullptr);
 }
 
 bool DocumentEditorView::isOwnedBySessionUser() const

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Times the client and a bare Qt window (bench/startup/barewindow.cpp) as whole processes, from just before each
-# starts until its first window is shown and painted, under one X display of their own (a new Xvfb), both
-# pinned to the same cores; then reads each one's resident memory SETTLE seconds after it showed. Prints the
-# median of the rounds for both, and the client's figures as a ratio of the bare window's. Run it after a build
+# starts until its first window is shown and painted, under one X display of their own (a new Xvfb), all pinned
+# to the same cores; then reads each one's resident memory SETTLE seconds after it showed. The bare window runs
+# twice: at Qt's default size for an empty main window, and at the console's size (800x600, its minimum), since
+# filling the pixels is part of showing any window of that size. The runs alternate, so that a machine whose
+# speed drifts slows all three alike. Prints the
+# median of the rounds for each, and the client's figures as a ratio of each bare window's. Run it after a build
 # (the benchmarks' targets are part of it); it needs Xvfb and the watcher, which is built where Xlib and the
 # damage extension's headers are installed.
 #
@@ -23,6 +26,7 @@ else
     CORES=${CORES:-0}
 fi
 SETTLE=${SETTLE:-3}
+CONSOLE_SIZE=800x600
 WATCH="$BUILD_DIR/bench/startup/startup_watch"
 BARE="$BUILD_DIR/bench/startup/bare_window"
 CLIENT="$BUILD_DIR/product/client/component/BrolvaneClient"
@@ -78,9 +82,11 @@ run() {
 run warm-up "$BARE"
 run warm-up "$CLIENT"
 : > "$WORK/bare.runs"
+: > "$WORK/sized.runs"
 : > "$WORK/client.runs"
 for _ in $(seq 1 "$ROUNDS"); do
     run bare "$BARE"
+    run sized "$BARE" "$CONSOLE_SIZE"
     run client "$CLIENT"
 done
 
@@ -89,14 +95,20 @@ median() {
 }
 
 BARE_SHOWN=$(median shown_ms "$WORK/bare.runs")
+SIZED_SHOWN=$(median shown_ms "$WORK/sized.runs")
 CLIENT_SHOWN=$(median shown_ms "$WORK/client.runs")
 BARE_RSS=$(median rss_kib "$WORK/bare.runs")
+SIZED_RSS=$(median rss_kib "$WORK/sized.runs")
 CLIENT_RSS=$(median rss_kib "$WORK/client.runs")
 echo "Start-up to the first painted window and resident memory ${SETTLE} s later; median of ${ROUNDS} rounds," \
     "pinned to cores ${CORES}, display ${DISPLAY}:"
-printf '%-30s %12s %16s\n' "program" "shown (ms)" "resident (KiB)"
-printf '%-30s %12.1f %16.0f\n' "bare Qt window (floor)" "$BARE_SHOWN" "$BARE_RSS"
-printf '%-30s %12.1f %16.0f\n' "client, logged-off console" "$CLIENT_SHOWN" "$CLIENT_RSS"
-awk -v shown="$CLIENT_SHOWN / $BARE_SHOWN" -v rss="$CLIENT_RSS / $BARE_RSS" 'BEGIN {
-    split(shown, s, " / "); split(rss, r, " / ");
-    printf "%-30s %12.2f %16.2f\n", "ratio", s[1] / s[2], r[1] / r[2] }'
+printf '%-34s %12s %16s\n' "program" "shown (ms)" "resident (KiB)"
+printf '%-34s %12.1f %16.0f\n' "bare Qt window (floor)" "$BARE_SHOWN" "$BARE_RSS"
+printf '%-34s %12.1f %16.0f\n' "bare Qt window, $CONSOLE_SIZE (floor)" "$SIZED_SHOWN" "$SIZED_RSS"
+printf '%-34s %12.1f %16.0f\n' "client, logged-off console" "$CLIENT_SHOWN" "$CLIENT_RSS"
+ratio() {
+    awk -v label="$1" -v shown="$2" -v floorShown="$3" -v rss="$4" -v floorRss="$5" \
+        'BEGIN { printf "%-34s %12.2f %16.2f\n", label, shown / floorShown, rss / floorRss }'
+}
+ratio "ratio to the bare window" "$CLIENT_SHOWN" "$BARE_SHOWN" "$CLIENT_RSS" "$BARE_RSS"
+ratio "ratio to the $CONSOLE_SIZE window" "$CLIENT_SHOWN" "$SIZED_SHOWN" "$CLIENT_RSS" "$SIZED_RSS"

@@ -9,7 +9,8 @@
 //
 // It answers a session as a server would: the log-on against the demo users, the multi-factor check against the
 // code in the users file, the user's dictionary words (kept in memory while it runs), the user record and its
-// update, and the end of the session.
+// update, and the end of the session. Several clients may be logged on at once, each in a session of its own
+// under its own key.
 //
 // It also answers the forgotten user name and password exchanges for any e-mail address. There is no mail here:
 // the authorization code that a real server would mail is written on standard output instead, for the person

@@ -46,7 +46,6 @@ constexpr int PBKDF2_ITERATIONS = 4096;
 constexpr int DERIVED_KEY_BYTES = 16;
 constexpr std::size_t SESSION_KEY_BYTES = 16;
 constexpr std::uint32_t MULTI_FACTOR_BIT = 1U;
-constexpr std::int32_t NULL_ID = -2147483647 - 1;
 constexpr std::size_t ACCOUNT_FIELDS = 6;
 
 std::string Hex(const unsigned char* bytes, std::size_t size, bool upper)
@@ -146,8 +145,14 @@ std::optional<brv::data::User> FakeLogon::userRecord(std::int32_t userId) const
 
 std::optional<std::int32_t> FakeLogon::loggedOnUser() const
 {
+    const std::optional<std::int32_t> handled = m_server != nullptr ? m_server->handledSessionId() : std::nullopt;
     const std::lock_guard lock(m_mutex);
-    return m_loggedOnUser;
+    if (handled) {
+        const auto found = m_sessionUsers.find(*handled);
+        return found == m_sessionUsers.end() ? std::nullopt : std::optional<std::int32_t>(found->second);
+    }
+    // Session ids grow with each log-on.
+    return m_sessionUsers.empty() ? std::nullopt : std::optional<std::int32_t>(m_sessionUsers.rbegin()->second);
 }
 
 std::optional<FakeAccount> FakeLogon::account(std::int32_t userId) const
@@ -289,30 +294,29 @@ std::string FakeLogon::logOn(FakeServer& server, const std::string& payload, std
         SetEncrypted(reply, *m_keys, name, text);
     }
     // This reply still goes out under the key its request came under; the session's requests come under the new
-    // one.
-    server.setKey(key);
-    server.setSessionId(sessionId);
-    m_loggedOnUser = account->id;
+    // one, beside the sessions of other users.
+    server.openSession(sessionId, key);
+    m_sessionUsers[sessionId] = account->id;
     return reply.SerializeAsString();
 }
 
 void FakeLogon::teach(FakeServer& server)
 {
+    m_server = &server;
     server.handle(AUTHENTICATE_USER, 1, [this, &server](const FakeRequest& request) {
         std::int32_t majorErcode = 0;
         std::string reply = logOn(server, request.payload, majorErcode);
         return FakeReply { majorErcode, 0, std::move(reply) };
     });
-    server.handle(TERMINATE_USER_SESSION, 1, [this, &server](const FakeRequest&) {
+    server.handle(TERMINATE_USER_SESSION, 1, [this, &server](const FakeRequest& request) {
         {
             const std::lock_guard lock(m_mutex);
-            m_loggedOnUser.reset();
+            m_sessionUsers.erase(request.header.sessionId);
         }
-        // The answer goes out under the session key; the next log-on comes under the all-zero key.
-        FakeReply reply { 0, 0, std::string() };
-        server.setKey(FakeServer::Key {});
-        server.setSessionId(NULL_ID);
-        return reply;
+        // The answer goes out under the session key; the session's requests after it are refused, and the next
+        // log-on comes under the all-zero key.
+        server.closeSession(request.header.sessionId);
+        return FakeReply { 0, 0, std::string() };
     });
     server.handle(VERIFY_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
         brv::data::VerifyMultiFactorAuthenticationAuthcodeRequest verify;

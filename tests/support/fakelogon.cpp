@@ -29,6 +29,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -160,6 +161,40 @@ std::optional<FakeAccount> FakeLogon::account(std::int32_t userId) const
     const std::lock_guard lock(m_mutex);
     const auto found = m_accounts.find(userId);
     return found == m_accounts.end() ? std::nullopt : std::optional<FakeAccount>(found->second);
+}
+
+FakeAccount* FakeLogon::accountWithAddress(const std::string& emailAddress)
+{
+    const auto found = std::find_if(m_accounts.begin(), m_accounts.end(),
+        [&emailAddress](const auto& entry) { return entry.second.emailAddress == emailAddress; });
+    return found == m_accounts.end() ? nullptr : &found->second;
+}
+
+FakeLogon::RecoveryResult FakeLogon::resetPassword(const std::string& emailAddress, const std::string& storedPassword)
+{
+    const std::lock_guard lock(m_mutex);
+    FakeAccount* holder = accountWithAddress(emailAddress);
+    if (holder == nullptr) {
+        return RecoveryResult::NoAccount;
+    }
+    holder->storedPassword = storedPassword;
+    return RecoveryResult::Applied;
+}
+
+FakeLogon::RecoveryResult FakeLogon::resetUserName(const std::string& emailAddress, const std::string& userNameHash)
+{
+    const std::lock_guard lock(m_mutex);
+    FakeAccount* holder = accountWithAddress(emailAddress);
+    if (holder == nullptr) {
+        return RecoveryResult::NoAccount;
+    }
+    for (const auto& [id, account] : m_accounts) {
+        if (id != holder->id && account.userNameHash == userNameHash) {
+            return RecoveryResult::NameTaken;
+        }
+    }
+    holder->userNameHash = userNameHash;
+    return RecoveryResult::Applied;
 }
 
 void FakeLogon::setMailedAuthcode(const std::string& authcode)

@@ -90,6 +90,19 @@ public:
     std::optional<brv::data::User> userRecord(std::int32_t userId) const;
     // The account as the server holds it now, changes included.
     std::optional<FakeAccount> account(std::int32_t userId) const;
+    // What a reset of the account recovery (a forgotten password or user name) did to the accounts.
+    enum class RecoveryResult
+    {
+        Applied,
+        NoAccount, // no account holds the address
+        NameTaken, // another account holds the user name
+    };
+    // The account that holds the address takes the stored password form: the next log-on takes the new password
+    // and refuses the old one.
+    RecoveryResult resetPassword(const std::string& emailAddress, const std::string& storedPassword);
+    // The account that holds the address takes the user-name hash, unless another account holds it.
+    RecoveryResult resetUserName(const std::string& emailAddress, const std::string& userNameHash);
+
     // The code that the verify requests for a new address and for switching multi-factor authentication "mail";
     // "k7m2x9" until told otherwise.
     void setMailedAuthcode(const std::string& authcode);
@@ -105,6 +118,8 @@ public:
 
 private:
     std::string logOn(FakeServer& server, const std::string& payload, std::int32_t& majorErcode);
+    // With the mutex held.
+    FakeAccount* accountWithAddress(const std::string& emailAddress);
 
     std::unique_ptr<ServerRsaKeys> m_keys;
     mutable std::mutex m_mutex;

@@ -9,11 +9,13 @@
 //
 // It answers a session as a server would: the log-on against the demo users, the multi-factor check against the
 // code in the users file, the user's dictionary words (kept in memory while it runs), the user record and its
-// update, and the end of the session.
+// update, and the end of the session. Several clients may be logged on at once, each in a session of its own
+// under its own key.
 //
 // It also answers the forgotten user name and password exchanges for any e-mail address. There is no mail here:
 // the authorization code that a real server would mail is written on standard output instead, for the person
-// trying the client to type in.
+// trying the client to type in. An accepted reset changes the demo user that holds the address while it runs, so
+// that the next log-on takes the new password or user name; the users file keeps the old ones.
 //
 // It also answers the selects of the document and user pickers from a demo directory: a folder tree under the
 // home folders of alice (folder 100) and bob (folder 200), the home groups and the user groups of the demo users
@@ -145,6 +147,7 @@ int main(int argc, char** argv)
             std::cout << "mail to " << address << ": your authorization code is " << authcode << std::endl;
         });
         recovery.teach(server);
+        recovery.applyTo(logon);
         logon.teach(server);
         directory.teach(server);
         documentKeys.teach(server);

@@ -9,6 +9,7 @@
 #include "schema/verifypasswordresetrequest3.pb.h"
 #include "schema/verifyusernameresetreply3.pb.h"
 #include "schema/verifyusernameresetrequest3.pb.h"
+#include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/serverrsakeys.h"
 
@@ -149,6 +150,10 @@ void FakeAccountRecovery::teach(FakeServer& server)
         if (issued == m_passwordAuthcodes.end() || issued->second != *code) {
             return Refused();
         }
+        if (m_accounts != nullptr
+            && m_accounts->resetPassword(*address, *password) != FakeLogon::RecoveryResult::Applied) {
+            return Refused();
+        }
         m_passwordAuthcodes.erase(issued);
         m_passwordResets.push_back({ *address, *code, *password });
         return FakeReply { 0, 0, brv::data::ResetPasswordReply().SerializeAsString() };
@@ -173,17 +178,35 @@ void FakeAccountRecovery::teach(FakeServer& server)
             return Refused();
         }
         brv::data::ResetUserNameReply reply;
+        auto applied = FakeLogon::RecoveryResult::Applied;
         if (m_takenUserNames.count(*userName) != 0) {
+            applied = FakeLogon::RecoveryResult::NameTaken;
+        } else if (m_accounts != nullptr) {
+            applied = m_accounts->resetUserName(*address, *userName);
+        }
+        if (applied == FakeLogon::RecoveryResult::NameTaken) {
             // The code stays valid: the user may choose another name.
             reply.mutable_sql_diag_rec()->set_sqls(std::string(brv::data::SQLSTATE_UNIQUE_VIOLATION));
             reply.mutable_sql_diag_rec()->set_sqlc(brv::data::SQLC_UNIQUE_VIOLATION);
             return FakeReply { REFUSED_MAJOR_ERCODE, REFUSED_MINOR_ERCODE, reply.SerializeAsString() };
         }
+        if (applied == FakeLogon::RecoveryResult::NoAccount) {
+            return Refused();
+        }
         m_userNameAuthcodes.erase(issued);
-        m_takenUserNames.insert(*userName);
+        if (m_accounts == nullptr) {
+            // The accounts, where there are some, know whose name it is now.
+            m_takenUserNames.insert(*userName);
+        }
         m_userNameResets.push_back({ *address, *code, *userName });
         return FakeReply { 0, 0, reply.SerializeAsString() };
     });
+}
+
+void FakeAccountRecovery::applyTo(FakeLogon& logon)
+{
+    std::lock_guard lock(m_mutex);
+    m_accounts = &logon;
 }
 
 void FakeAccountRecovery::setNextAuthcode(const std::string& authcode)

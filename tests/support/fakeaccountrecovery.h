@@ -11,6 +11,7 @@
 
 namespace testsupport {
 
+class FakeLogon;
 class FakeServer;
 class ServerRsaKeys;
 
@@ -18,8 +19,11 @@ class ServerRsaKeys;
 // (75, 1) open the e-mail address with the server private key, "mail" a fresh authorization code for it and
 // answer the code encrypted under the client public key; (35, 1) and (37, 1) open the address, the code and the
 // new value, and accept the reset only when the code is the one last handed out for that address. An accepted
-// reset is recorded and answered (0, 0); the code is then used up. Handlers run on the server's thread; the
-// getters may be called from any thread.
+// reset is recorded and answered (0, 0); the code is then used up. Given the accounts of a FakeLogon (applyTo),
+// an accepted reset also changes the account that holds the address, so that the next log-on takes the new
+// password or user name and refuses the old one; a reset for an address that no account holds is then refused,
+// and a user name that another account holds is answered with SQLSTATE "23505". Handlers run on the server's
+// thread; the getters may be called from any thread.
 //
 //     testsupport::FakeServer server;
 //     testsupport::FakeAccountRecovery recovery;
@@ -63,6 +67,8 @@ public:
     void setMailer(Mailer mailer);
     // A user-name hash that another account holds: a reset to it is answered with SQLSTATE "23505".
     void addTakenUserName(const std::string& userNameHash);
+    // Accepted resets change the accounts of `logon` from then on; it must outlive the server's use of the handlers.
+    void applyTo(FakeLogon& logon);
 
     std::vector<std::string> verifiedAddresses() const;
     std::vector<Reset> passwordResets() const;
@@ -76,6 +82,7 @@ private:
     mutable std::mutex m_mutex;
     std::string m_nextAuthcode;
     Mailer m_mailer;
+    FakeLogon* m_accounts = nullptr;
     std::set<std::string> m_takenUserNames;
     std::map<std::string, std::string> m_passwordAuthcodes;
     std::map<std::string, std::string> m_userNameAuthcodes;

@@ -29,6 +29,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -46,7 +47,6 @@ constexpr int PBKDF2_ITERATIONS = 4096;
 constexpr int DERIVED_KEY_BYTES = 16;
 constexpr std::size_t SESSION_KEY_BYTES = 16;
 constexpr std::uint32_t MULTI_FACTOR_BIT = 1U;
-constexpr std::int32_t NULL_ID = -2147483647 - 1;
 constexpr std::size_t ACCOUNT_FIELDS = 6;
 
 std::string Hex(const unsigned char* bytes, std::size_t size, bool upper)
@@ -146,8 +146,14 @@ std::optional<brv::data::User> FakeLogon::userRecord(std::int32_t userId) const
 
 std::optional<std::int32_t> FakeLogon::loggedOnUser() const
 {
+    const std::optional<std::int32_t> handled = m_server != nullptr ? m_server->handledSessionId() : std::nullopt;
     const std::lock_guard lock(m_mutex);
-    return m_loggedOnUser;
+    if (handled) {
+        const auto found = m_sessionUsers.find(*handled);
+        return found == m_sessionUsers.end() ? std::nullopt : std::optional<std::int32_t>(found->second);
+    }
+    // Session ids grow with each log-on.
+    return m_sessionUsers.empty() ? std::nullopt : std::optional<std::int32_t>(m_sessionUsers.rbegin()->second);
 }
 
 std::optional<FakeAccount> FakeLogon::account(std::int32_t userId) const
@@ -155,6 +161,40 @@ std::optional<FakeAccount> FakeLogon::account(std::int32_t userId) const
     const std::lock_guard lock(m_mutex);
     const auto found = m_accounts.find(userId);
     return found == m_accounts.end() ? std::nullopt : std::optional<FakeAccount>(found->second);
+}
+
+FakeAccount* FakeLogon::accountWithAddress(const std::string& emailAddress)
+{
+    const auto found = std::find_if(m_accounts.begin(), m_accounts.end(),
+        [&emailAddress](const auto& entry) { return entry.second.emailAddress == emailAddress; });
+    return found == m_accounts.end() ? nullptr : &found->second;
+}
+
+FakeLogon::RecoveryResult FakeLogon::resetPassword(const std::string& emailAddress, const std::string& storedPassword)
+{
+    const std::lock_guard lock(m_mutex);
+    FakeAccount* holder = accountWithAddress(emailAddress);
+    if (holder == nullptr) {
+        return RecoveryResult::NoAccount;
+    }
+    holder->storedPassword = storedPassword;
+    return RecoveryResult::Applied;
+}
+
+FakeLogon::RecoveryResult FakeLogon::resetUserName(const std::string& emailAddress, const std::string& userNameHash)
+{
+    const std::lock_guard lock(m_mutex);
+    FakeAccount* holder = accountWithAddress(emailAddress);
+    if (holder == nullptr) {
+        return RecoveryResult::NoAccount;
+    }
+    for (const auto& [id, account] : m_accounts) {
+        if (id != holder->id && account.userNameHash == userNameHash) {
+            return RecoveryResult::NameTaken;
+        }
+    }
+    holder->userNameHash = userNameHash;
+    return RecoveryResult::Applied;
 }
 
 void FakeLogon::setMailedAuthcode(const std::string& authcode)
@@ -289,30 +329,29 @@ std::string FakeLogon::logOn(FakeServer& server, const std::string& payload, std
         SetEncrypted(reply, *m_keys, name, text);
     }
     // This reply still goes out under the key its request came under; the session's requests come under the new
-    // one.
-    server.setKey(key);
-    server.setSessionId(sessionId);
-    m_loggedOnUser = account->id;
+    // one, beside the sessions of other users.
+    server.openSession(sessionId, key);
+    m_sessionUsers[sessionId] = account->id;
     return reply.SerializeAsString();
 }
 
 void FakeLogon::teach(FakeServer& server)
 {
+    m_server = &server;
     server.handle(AUTHENTICATE_USER, 1, [this, &server](const FakeRequest& request) {
         std::int32_t majorErcode = 0;
         std::string reply = logOn(server, request.payload, majorErcode);
         return FakeReply { majorErcode, 0, std::move(reply) };
     });
-    server.handle(TERMINATE_USER_SESSION, 1, [this, &server](const FakeRequest&) {
+    server.handle(TERMINATE_USER_SESSION, 1, [this, &server](const FakeRequest& request) {
         {
             const std::lock_guard lock(m_mutex);
-            m_loggedOnUser.reset();
+            m_sessionUsers.erase(request.header.sessionId);
         }
-        // The answer goes out under the session key; the next log-on comes under the all-zero key.
-        FakeReply reply { 0, 0, std::string() };
-        server.setKey(FakeServer::Key {});
-        server.setSessionId(NULL_ID);
-        return reply;
+        // The answer goes out under the session key; the session's requests after it are refused, and the next
+        // log-on comes under the all-zero key.
+        server.closeSession(request.header.sessionId);
+        return FakeReply { 0, 0, std::string() };
     });
     server.handle(VERIFY_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
         brv::data::VerifyMultiFactorAuthenticationAuthcodeRequest verify;

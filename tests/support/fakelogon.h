@@ -42,9 +42,9 @@ struct FakeAccount
 // (20, 1), the user record (54, 1) and its update (69, 1, properties, address and password), the account options'
 // mailed codes for a new e-mail address (74, 1) and for switching multi-factor authentication on (71, 1) or off
 // (70, 1), the address change (36, 1, only with the code handed out for that user and address; an address that
-// another account holds is answered with SQLSTATE "23505"), and the end of the session (4, 1), after which the
-// server is back at the all-zero key for the next log-on. Handlers run on the server's thread; the getters may
-// be called from any thread.
+// another account holds is answered with SQLSTATE "23505"), and the end of the session (4, 1). Each log-on opens a
+// session of its own on the server, so that several users are logged on at once, and the end of a session closes
+// only that one. Handlers run on the server's thread; the getters may be called from any thread.
 //
 //     testsupport::FakeServer server;
 //     testsupport::FakeLogon logon;
@@ -83,11 +83,26 @@ public:
     std::vector<std::string> dictionaryWords(std::int32_t userId) const;
     // The multi-factor codes the server was sent, in order.
     std::vector<std::string> receivedCodes() const;
+    // The user of the session whose request the taught server is handling now (for other fakes' handlers); outside
+    // a handler, the user of the latest log-on whose session is still open.
     std::optional<std::int32_t> loggedOnUser() const;
     // The account's full user record as the log-on and the reload (54, 1) by user id answer it.
     std::optional<brv::data::User> userRecord(std::int32_t userId) const;
     // The account as the server holds it now, changes included.
     std::optional<FakeAccount> account(std::int32_t userId) const;
+    // What a reset of the account recovery (a forgotten password or user name) did to the accounts.
+    enum class RecoveryResult
+    {
+        Applied,
+        NoAccount, // no account holds the address
+        NameTaken, // another account holds the user name
+    };
+    // The account that holds the address takes the stored password form: the next log-on takes the new password
+    // and refuses the old one.
+    RecoveryResult resetPassword(const std::string& emailAddress, const std::string& storedPassword);
+    // The account that holds the address takes the user-name hash, unless another account holds it.
+    RecoveryResult resetUserName(const std::string& emailAddress, const std::string& userNameHash);
+
     // The code that the verify requests for a new address and for switching multi-factor authentication "mail";
     // "k7m2x9" until told otherwise.
     void setMailedAuthcode(const std::string& authcode);
@@ -103,12 +118,15 @@ public:
 
 private:
     std::string logOn(FakeServer& server, const std::string& payload, std::int32_t& majorErcode);
+    // With the mutex held.
+    FakeAccount* accountWithAddress(const std::string& emailAddress);
 
     std::unique_ptr<ServerRsaKeys> m_keys;
     mutable std::mutex m_mutex;
     std::map<std::int32_t, FakeAccount> m_accounts;
     std::vector<std::string> m_receivedCodes;
-    std::optional<std::int32_t> m_loggedOnUser;
+    FakeServer* m_server = nullptr;
+    std::map<std::int32_t, std::int32_t> m_sessionUsers; // session id to user id
     std::string m_mailedAuthcode = "k7m2x9";
     // Per user: the address and the code of the last verify request for a new address.
     std::map<std::int32_t, std::pair<std::string, std::string>> m_addressAuthcodes;

@@ -275,6 +275,54 @@ std::int32_t FakeServer::sessionId() const
     return m_sessionId;
 }
 
+void FakeServer::openSession(std::int32_t sessionId, const Key& key)
+{
+    std::lock_guard lock(m_mutex);
+    m_sessionKeys[sessionId] = key;
+    if (m_handledSessionId) {
+        m_openedSessionId = sessionId;
+    }
+}
+
+void FakeServer::closeSession(std::int32_t sessionId)
+{
+    std::lock_guard lock(m_mutex);
+    m_sessionKeys.erase(sessionId);
+}
+
+std::optional<std::int32_t> FakeServer::handledSessionId() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_handledSessionId;
+}
+
+std::optional<FakeServer::Key> FakeServer::keyFor(std::int32_t sessionId) const
+{
+    const auto found = m_sessionKeys.find(sessionId);
+    if (found != m_sessionKeys.end()) {
+        return found->second;
+    }
+    if (sessionId == NULL_SESSION_ID || m_sessionKeys.empty()) {
+        return m_key;
+    }
+    return std::nullopt;
+}
+
+std::int32_t FakeServer::endHandling(std::int32_t requestSessionId, bool inSession)
+{
+    // After the handler, which may have started or ended a session.
+    std::lock_guard lock(m_mutex);
+    std::int32_t replySessionId = m_sessionId;
+    if (m_openedSessionId) {
+        replySessionId = *m_openedSessionId;
+    } else if (inSession && m_sessionKeys.contains(requestSessionId)) {
+        replySessionId = requestSessionId;
+    }
+    m_handledSessionId.reset();
+    m_openedSessionId.reset();
+    return replySessionId;
+}
+
 void FakeServer::setFault(const FakeFault& fault)
 {
     std::lock_guard lock(m_mutex);
@@ -339,14 +387,12 @@ void FakeServer::run()
 void FakeServer::serve(int connection)
 {
     FakeFault fault;
-    Key key;
     Observer observer;
     bool recording = true;
     {
         std::lock_guard lock(m_mutex);
         ++m_connections;
         fault = m_fault;
-        key = m_key;
         observer = m_observer;
         recording = m_recording;
     }
@@ -374,9 +420,19 @@ void FakeServer::serve(int connection)
         }
         request.wire += *bytes;
     }
-    if (request.code.empty()) {
+    std::optional<Key> key;
+    bool inSession = false;
+    {
+        // The key of the session the request names, as it stands now that the request is in.
+        std::lock_guard lock(m_mutex);
+        key = keyFor(request.header.sessionId);
+        inSession = m_sessionKeys.contains(request.header.sessionId);
+    }
+    if (!key) {
+        request.opened = false; // a session the server does not hold: refused, even when empty
+    } else if (request.code.empty()) {
         request.opened = request.body.empty();
-    } else if (auto plain = Open(request.code, request.ivec, request.atag, key)) {
+    } else if (auto plain = Open(request.code, request.ivec, request.atag, *key)) {
         request.opened = true;
         request.payload = std::move(*plain);
     }
@@ -402,11 +458,22 @@ void FakeServer::serve(int connection)
         return;
     }
 
-    const FakeReply reply = handler(request);
+    {
+        std::lock_guard lock(m_mutex);
+        m_handledSessionId = request.header.sessionId;
+        m_openedSessionId.reset();
+    }
+    FakeReply reply;
+    try {
+        reply = handler(request);
+    } catch (...) {
+        endHandling(request.header.sessionId, inSession);
+        throw;
+    }
 
     FakeEnvelopeHeader out;
     out.byteOrder = fault.kind == FakeFault::Kind::BigEndianHeader ? 0 : 1;
-    out.sessionId = sessionId(); // after the handler, which may have started a session
+    out.sessionId = endHandling(request.header.sessionId, inSession);
     out.messageId = 0;
     out.majorProtocol = 1;
     out.minorProtocol = 0;
@@ -416,7 +483,7 @@ void FakeServer::serve(int connection)
     out.minorErcode = reply.minorErcode;
     StampNow(out);
 
-    Key sealKey = key;
+    Key sealKey = *key;
     if (fault.kind == FakeFault::Kind::WrongKey) {
         for (auto& byte : sealKey) {
             byte = static_cast<unsigned char>(~byte);

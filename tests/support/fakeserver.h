@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -126,8 +127,15 @@ struct FakeFault
 //     });
 //     ... the code under test dispatches; then server.requests() holds what it sent ...
 //
-// A logon handler captures the server and calls setKey and setSessionId: its own reply still goes out under the
-// key its request came under, with the new session id.
+// A log-on handler captures the server and opens a session (openSession), or, for a test that pins one key for
+// everything, calls setKey and setSessionId: either way its own reply still goes out under the key its request came
+// under, with the new session id.
+//
+// Sessions: while at least one is open, a request is opened under the key of the session id in its header, and its
+// reply sealed under that key with that session id; a request with the null session id (a log-on, an account
+// recovery) goes under the logged-off key of setKey, and a request under any other session id is refused: recorded
+// as not opened and closed without an answer, as a server does that holds no key for it. While no session is open
+// the server has the one key of setKey for every request, whatever its header says.
 class FakeServer
 {
 public:
@@ -151,13 +159,24 @@ public:
     // A handler that answers (0, 0) with the request's own payload.
     static Handler echo();
 
-    // The key requests are opened and replies sealed under; a handler may change it for the requests after its
-    // own (a logon reply is sealed under the key its request came under).
+    // The key requests are opened and replies sealed under outside the sessions (the logged-off key); a handler
+    // may change it for the requests after its own (a log-on reply is sealed under the key its request came under).
     void setKey(const Key& key);
     Key key() const;
-    // The session id written into every reply header; a handler may change it for its own reply.
+    // The session id written into the header of every reply outside the sessions; a handler may change it for its
+    // own reply.
     void setSessionId(std::int32_t sessionId);
     std::int32_t sessionId() const;
+
+    // Called by a handler (the log-on): from the next request on, requests under `sessionId` are opened under
+    // `key`; the handler's own reply carries `sessionId` under the key its request came under.
+    void openSession(std::int32_t sessionId, const Key& key);
+    // Called by a handler (the log-off): its own reply still goes out under the session's key; later requests
+    // under `sessionId` are refused.
+    void closeSession(std::int32_t sessionId);
+    // The session id in the header of the request whose handler runs now, for the handlers and what they call;
+    // nothing while no handler runs.
+    std::optional<std::int32_t> handledSessionId() const;
 
     void setFault(const FakeFault& fault);
 
@@ -174,6 +193,12 @@ public:
 private:
     void run();
     void serve(int connection);
+    // The key a request under `sessionId` opens under; nothing for a session the server does not hold. With the
+    // mutex held.
+    std::optional<Key> keyFor(std::int32_t sessionId) const;
+    // Ends a handler's run and gives the session id of its reply: the session it opened, else the request's own
+    // session while it lasts, else the server's.
+    std::int32_t endHandling(std::int32_t requestSessionId, bool inSession);
     bool readExactly(int connection, char* data, std::size_t size);
     bool writeAll(int connection, const char* data, std::size_t size);
     bool waitFor(int connection, short events);
@@ -191,6 +216,9 @@ private:
     Observer m_observer;
     Key m_key {};
     std::int32_t m_sessionId = NULL_SESSION_ID;
+    std::map<std::int32_t, Key> m_sessionKeys;
+    std::optional<std::int32_t> m_handledSessionId;
+    std::optional<std::int32_t> m_openedSessionId; // by the handler that runs now
     FakeFault m_fault;
     bool m_recording = true;
     std::vector<FakeRequest> m_requests;

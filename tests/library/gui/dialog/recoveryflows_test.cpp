@@ -1,12 +1,15 @@
 #include "library/gui/dialog/confirmtextvaluedialog.h"
 #include "library/gui/dialog/logondialog.h"
 #include "library/gui/linguist.h"
+#include "library/network/messagedispatcher.h"
 #include "library/network/networksettings.h"
 #include "library/security/clientpkihandler.h"
 #include "library/security/cryptographer.h"
 #include "resources/clientresources.h"
 #include "schema/verifypasswordresetreply3.pb.h"
+#include "tests/support/clientsession.h"
 #include "tests/support/fakeaccountrecovery.h"
+#include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/scopedenvironmentvariable.h"
@@ -23,7 +26,9 @@
 
 namespace {
 
+using testsupport::ClientSession;
 using testsupport::FakeAccountRecovery;
+using testsupport::FakeLogon;
 using testsupport::FakeReply;
 using testsupport::FakeRequest;
 using testsupport::ModalDialogDriver;
@@ -100,6 +105,7 @@ protected:
     testsupport::ScopedEnvironmentVariable m_publicKeyFile { ClientPkiHandler::PUBLIC_KEY_FILE_VARIABLE, std::nullopt };
     // Declared before the server, so that the server's thread has stopped before the handlers' state goes.
     FakeAccountRecovery m_recovery;
+    FakeLogon m_logon; // taught only where a flow ends in a log-on
     testsupport::FakeServer m_server;
     ModalDialogDriver m_driver;
     std::vector<SeenBox> m_seen;
@@ -155,6 +161,84 @@ TEST_F(RecoveryFlowTest, ForgotUserNameSendsTheHashOfTheTrimmedNewName)
     ASSERT_EQ(m_seen.size(), 1U);
     EXPECT_EQ(m_seen[0].icon, QMessageBox::Information);
     EXPECT_EQ(m_seen[0].text, Linguist::tr("ResetUserNameConfirmationText"));
+}
+
+// With the accounts of the server's log-on, a flow ends in a log-on: the new password or user name is taken and the
+// old one refused; a refused reset changes nothing.
+TEST_F(RecoveryFlowTest, TheNextLogOnTakesTheNewPasswordOrUserNameAndRefusesTheOld)
+{
+    constexpr char OLD_PASSWORD[] = "old password1";
+    constexpr char NEW_PASSWORD[] = "new password1";
+    constexpr char BOB_PASSWORD[] = "bob's password1";
+    const auto account = [](std::int32_t id, const char* name, const char* password, const char* address) {
+        testsupport::FakeAccount made;
+        made.id = id;
+        made.userNameHash = HashUserName(name);
+        made.storedPassword = EncodePassword(HashPassword(std::string(password)));
+        made.emailAddress = address;
+        return made;
+    };
+    m_logon.teach(m_server);
+    m_recovery.applyTo(m_logon);
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(m_server.port());
+
+    struct LogOn
+    {
+        const char* userName;
+        const char* password;
+        int majorErcode; // 0: logged on
+    };
+    const struct
+    {
+        const char* name;
+        bool password; // the forgotten password, else the forgotten user name
+        const char* address;
+        const char* newValue;
+        QMessageBox::Icon icon;
+        QString text;
+        std::vector<LogOn> logOns;
+    } cases[] = {
+        { "new password", true, ADDRESS, NEW_PASSWORD, QMessageBox::Information,
+            Linguist::tr("ResetPasswordConfirmationText"),
+            { { "alice", NEW_PASSWORD, 0 }, { "alice", OLD_PASSWORD, FakeLogon::BAD_PASSWORD_ERCODE },
+                { "bob.marley", BOB_PASSWORD, 0 } } },
+        { "new user name", false, ADDRESS, "alice.new", QMessageBox::Information,
+            Linguist::tr("ResetUserNameConfirmationText"),
+            { { "alice.new", OLD_PASSWORD, 0 }, { "alice", OLD_PASSWORD, FakeLogon::NO_USER_FOUND_ERCODE },
+                { "bob.marley", BOB_PASSWORD, 0 } } },
+        { "a user name that another account holds", false, ADDRESS, "bob.marley", QMessageBox::Warning,
+            LogonDialog::tr("SetUserNameErrUniqueViolation"),
+            { { "alice", OLD_PASSWORD, 0 }, { "bob.marley", BOB_PASSWORD, 0 } } },
+        { "an address that no account holds", true, "nobody@example.com", NEW_PASSWORD, QMessageBox::Warning,
+            LogonDialog::tr("ResetPasswordFailed"),
+            { { "alice", OLD_PASSWORD, 0 }, { "alice", NEW_PASSWORD, FakeLogon::BAD_PASSWORD_ERCODE } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_logon.addAccount(account(1, "alice", OLD_PASSWORD, ADDRESS));
+        m_logon.addAccount(account(2, "bob.marley", BOB_PASSWORD, "bob@example.com"));
+        m_seen.clear();
+        m_recovery.setNextAuthcode(AUTHCODE);
+        LogonDialog dialog;
+        expectAddressAndYes(c.address);
+        m_driver.expect(ModalDialogDriver::TypeAndAccept(AUTHCODE));
+        m_driver.expect(EnterNewValue(c.newValue));
+        m_driver.expect(SeeAndClose(m_seen));
+
+        c.password ? dialog.forgotPassword("#") : dialog.forgotUserName("#");
+
+        EXPECT_TRUE(m_driver.done());
+        ASSERT_EQ(m_seen.size(), 1U);
+        EXPECT_EQ(m_seen[0].icon, c.icon);
+        EXPECT_EQ(m_seen[0].text, c.text);
+        for (const LogOn& logOn : c.logOns) {
+            SCOPED_TRACE(std::string(logOn.userName) + " / " + logOn.password);
+            const ClientSession session = ClientSession::logOn(logOn.userName, logOn.password);
+            EXPECT_EQ(session.loggedOn(), logOn.majorErcode == 0);
+            EXPECT_EQ(session.logOnAnswer().majorErcode, logOn.majorErcode);
+        }
+    }
 }
 
 TEST_F(RecoveryFlowTest, ATakenUserNameShowsOnlyTheNameTakenWarning)

@@ -981,9 +981,10 @@ void DocumentBrowserView::redescribeDocument(const Document& document)
     if (!AskText(this, REDESCRIBE_DOCUMENT, document.document_description(), description)) {
         return;
     }
-    // The whole record goes, body included.
+    // The id and the new description only: the server keeps the other fields, so that the list item's body, as it
+    // was when the folder was listed, never goes over a save made since.
     brv::data::UpdateDocumentRequest request;
-    *request.mutable_document() = document;
+    request.mutable_document()->set_document_id(document.document_id());
     request.mutable_document()->set_document_description(description);
     send(UPDATE_DOCUMENT, REDESCRIBE_DOCUMENT_MINOR, request);
 }
@@ -1021,11 +1022,19 @@ void DocumentBrowserView::moveFolder(const Folder& folder)
 
 void DocumentBrowserView::moveFolder(const Folder& folder, int folderId)
 {
-    // The server decides whether the move is allowed (into itself or below itself it is not).
+    // The server decides whether the move is allowed (into itself or below itself it is not). The request holds
+    // the id, the new parent and the name that the audit line shows; the dragged record's other fields are the
+    // list's copy, which may be older than the server's.
     brv::data::UpdateFolderRequest request;
-    *request.mutable_folder() = folder;
-    request.mutable_folder()->set_folder_parent_id(folderId);
+    Folder& moved = *request.mutable_folder();
+    moved.set_folder_id(folder.folder_id());
+    moved.set_folder_name(folder.folder_name());
+    moved.set_folder_parent_id(folderId);
     send(UPDATE_FOLDER, MOVE_FOLDER_MINOR, request);
+    // Where the reply listed the folder in this window, its item gets the rest of the dragged record.
+    Folder whole = folder;
+    whole.set_folder_parent_id(folderId);
+    m_mainPane->completeFolderItem(whole);
 }
 
 void DocumentBrowserView::moveDocument(const Document& document)
@@ -1038,10 +1047,18 @@ void DocumentBrowserView::moveDocument(const Document& document)
 
 void DocumentBrowserView::moveDocument(const Document& document, int folderId)
 {
+    // The id, the new folder and the name that the audit line shows: a body or descriptor from the list would undo
+    // every save made since the folder was listed.
     brv::data::UpdateDocumentRequest request;
-    *request.mutable_document() = document;
-    request.mutable_document()->set_document_folder_id(folderId);
+    Document& moved = *request.mutable_document();
+    moved.set_document_id(document.document_id());
+    moved.set_document_name(document.document_name());
+    moved.set_document_folder_id(folderId);
     send(UPDATE_DOCUMENT, MOVE_DOCUMENT_MINOR, request);
+    // Where the reply listed the document in this window, its item gets the rest of the dragged record.
+    Document whole = document;
+    whole.set_document_folder_id(folderId);
+    m_mainPane->completeDocumentItem(whole);
 }
 
 void DocumentBrowserView::copyDocument(const Document& document)

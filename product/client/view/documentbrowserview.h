@@ -28,7 +28,9 @@ class SessionDuration;
 //
 // The change operations (new, rename, redescribe, move, delete, copy, paste) each send one request; the main pane
 // changes when the reply comes back, in every browser, so that all of them show the same folder alike. A refused
-// change is reported once, by the browser that sent it. Documents and document keys open in the editor, keyrings
+// change is reported once, by the browser that sent it. An update sends the document's or folder's id and only
+// the fields it changes (a move also the name, which the audit line shows), never the list item's copy of the
+// rest, which may be older than what the server holds. Documents and document keys open in the editor, keyrings
 // in their own windows, both through their managers; the search looks in the folder or folder key selected in the
 // side pane.
 class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser

@@ -286,6 +286,36 @@ void MainPaneListWidget::updateDocumentItem(const Document& document)
     m_index->setFolderId(item, stored.document_folder_id());
 }
 
+namespace {
+
+// Fills in the fields that the item's stored record lacks from `whole`; text and tool tip follow the result.
+template <typename Record, typename Name, typename Description>
+void Complete(QListWidgetItem* item, RecordRole role, const Record& whole, Name name, Description description)
+{
+    if (!item) {
+        return;
+    }
+    Record completed = whole;
+    completed.MergeFrom(recorditem::Stored<Record>(item, role));
+    item->setText(Text((completed.*name)()));
+    item->setToolTip(plaintooltip::FromUtf8((completed.*description)()));
+    recorditem::Store(item, role, completed);
+}
+
+} // namespace
+
+void MainPaneListWidget::completeDocumentItem(const Document& document)
+{
+    Complete(m_index->find(DocumentItemType, document.document_id()), DocumentRecordRole, document,
+        &Document::document_name, &Document::document_description);
+}
+
+void MainPaneListWidget::completeFolderItem(const Folder& folder)
+{
+    Complete(m_index->find(FolderItemType, folder.folder_id()), FolderRecordRole, folder, &Folder::folder_name,
+        &Folder::folder_description);
+}
+
 void MainPaneListWidget::updateDocumentKeyItem(const DocumentKey& documentKey)
 {
     QListWidgetItem* item = m_index->find(DocumentKeyItemType, DocumentKeyAdapter::id(documentKey));

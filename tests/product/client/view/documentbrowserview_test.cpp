@@ -60,6 +60,8 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -500,6 +502,18 @@ template <typename Request> Request Parsed(const std::string& bytes)
     return request;
 }
 
+// The names of the fields that a record carries, in field order.
+std::vector<std::string> FieldsOf(const google::protobuf::Message& record)
+{
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    record.GetReflection()->ListFields(record, &fields);
+    std::vector<std::string> names;
+    for (const google::protobuf::FieldDescriptor* field : fields) {
+        names.emplace_back(field->name());
+    }
+    return names;
+}
+
 // The browser operations: the windows show the home folder, with the folder Projects and the document Welcome.
 class DocumentBrowserOperationsTest : public DocumentBrowserViewTest
 {
@@ -700,32 +714,30 @@ TEST_F(DocumentBrowserOperationsTest, RenamesAndRedescribesWithTheFieldsEachChan
             EXPECT_EQ(request.majorOpcode, folder ? 60 : 57);
             EXPECT_EQ(request.minorOpcode, row.minor);
         }
+        // Only the id and the changed field: the list's copy of the body, the descriptor or the other text may be
+        // older than what the server holds.
         const std::string& first = m_bus.requests()[0].request;
         if (folder) {
             const Folder sentFolder = Parsed<brv::data::UpdateFolderRequest>(first).folder();
             EXPECT_EQ(sentFolder.folder_id(), 110);
-            // Only the id and the changed field.
-            EXPECT_FALSE(sentFolder.has_folder_parent_id());
             EXPECT_EQ(row.minor == -49 ? sentFolder.folder_name() : sentFolder.folder_description(), "New text");
-            EXPECT_EQ(row.minor == -49 ? sentFolder.has_folder_description() : sentFolder.has_folder_name(), false);
+            EXPECT_EQ(FieldsOf(sentFolder),
+                (std::vector<std::string> { "folder_id", row.minor == -49 ? "folder_name" : "folder_description" }));
         } else {
             const Document sentDocument = Parsed<brv::data::UpdateDocumentRequest>(first).document();
             EXPECT_EQ(sentDocument.document_id(), 1000);
-            if (row.minor == -48) {
-                EXPECT_EQ(sentDocument.document_name(), "New text");
-                EXPECT_FALSE(sentDocument.has_document_body()) << "a rename sends the id and the name only";
-            } else {
-                EXPECT_EQ(sentDocument.document_description(), "New text");
-                EXPECT_EQ(sentDocument.document_body(), "the body") << "a redescribe sends the whole record";
-                EXPECT_EQ(sentDocument.document_name(), "Welcome");
-            }
+            EXPECT_EQ(
+                row.minor == -48 ? sentDocument.document_name() : sentDocument.document_description(), "New text");
+            EXPECT_EQ(FieldsOf(sentDocument),
+                (std::vector<std::string> {
+                    "document_id", row.minor == -48 ? "document_name" : "document_description" }));
         }
     }
 }
 
 TEST_F(DocumentBrowserOperationsTest, AppliesEveryAcceptedUpdateInEveryBrowserAndTellsARefusalOnlyBySender)
 {
-    // An editor's save (57, 0) reaches every browser: a later redescribe sends the saved body.
+    // An editor's save (57, 0) reaches every browser: a later copy carries the saved body.
     brv::data::UpdateDocumentRequest save;
     *save.mutable_document() = MakeDocument(1000, HOME_FOLDER_ID, "Welcome");
     save.mutable_document()->set_document_body("the saved body");
@@ -733,13 +745,25 @@ TEST_F(DocumentBrowserOperationsTest, AppliesEveryAcceptedUpdateInEveryBrowserAn
     // A refused save changes nothing.
     save.mutable_document()->set_document_body("refused");
     emit m_bus.deliverReply(57, -1, save.SerializeAsString(), 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(0));
+    m_other->mainPane()->copyItem(m_other->mainPane()->item(1));
+    Document copied;
+    ASSERT_TRUE(RecordMimeData::readDocument(*QGuiApplication::clipboard()->mimeData(), copied));
+    EXPECT_EQ(copied.document_body(), "the saved body");
+    // A redescribe leaves the body to the server; the item keeps its own and takes the new description.
     ModalDialogDriver driver;
     driver.expect(ModalDialogDriver::TypeAndAccept(QStringLiteral("Start here")));
+    m_bus.answer(57, { 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(1) });
     m_other->mainPane()->redescribeItem(m_other->mainPane()->item(1));
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(m_bus.requests().size(), 1U);
-    EXPECT_EQ(Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document().document_body(),
-        "the saved body");
+    EXPECT_FALSE(Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document().has_document_body());
+    for (DocumentBrowserView* window : { m_window, m_other }) {
+        const Document stored = recorditem::Stored<Document>(window->mainPane()->item(1), DocumentRecordRole);
+        EXPECT_EQ(stored.document_description(), "Start here");
+        EXPECT_EQ(stored.document_body(), "the saved body");
+        EXPECT_EQ(window->mainPane()->item(1)->toolTip(), "Start here");
+    }
+    m_bus.clear();
 
     // A rename that another client made shows in both; a refused one that this process did not send says nothing.
     brv::data::UpdateFolderRequest rename;
@@ -831,11 +855,18 @@ TEST_F(DocumentBrowserOperationsTest, MovesFromEitherPaneAndFollowsTheReplyInThe
     ASSERT_EQ(m_bus.requests().size(), 4U);
     const std::vector<std::pair<int, int>> expected { { 57, -22 }, { 60, -23 }, { 57, -22 }, { 60, -23 } };
     EXPECT_EQ(sent(), expected);
+    // The id, the new place and the name that the audit line shows; never the list's copy of the rest.
     const Document moved = Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document();
     EXPECT_EQ(moved.document_folder_id(), REPORTS_FOLDER_ID);
-    EXPECT_EQ(moved.document_body(), "the body") << "a move sends the whole record";
-    EXPECT_EQ(Parsed<brv::data::UpdateFolderRequest>(m_bus.requests()[3].request).folder().folder_parent_id(),
-        HOME_FOLDER_ID);
+    EXPECT_EQ(moved.document_name(), "Welcome");
+    EXPECT_EQ(FieldsOf(moved), (std::vector<std::string> { "document_id", "document_folder_id", "document_name" }));
+    const Folder movedFolder = Parsed<brv::data::UpdateFolderRequest>(m_bus.requests()[3].request).folder();
+    EXPECT_EQ(movedFolder.folder_parent_id(), HOME_FOLDER_ID);
+    EXPECT_EQ(FieldsOf(movedFolder), (std::vector<std::string> { "folder_id", "folder_parent_id", "folder_name" }));
+    // The browser that sent the move lists the moved items whole, from the records that were dragged.
+    const Document listed = recorditem::Stored<Document>(m_other->mainPane()->item(0), DocumentRecordRole);
+    EXPECT_EQ(listed.document_body(), "the body");
+    EXPECT_EQ(listed.document_folder_id(), HOME_FOLDER_ID);
 
     // Without a folder on show, a move into it goes nowhere.
     m_bus.clear();

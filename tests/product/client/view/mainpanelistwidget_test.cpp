@@ -480,6 +480,36 @@ TEST_F(MainPane, ShowsEveryDescriptionInItsToolTipAsTyped)
     EXPECT_EQ(item(DocumentItemType, 32)->toolTip(), QString());
 }
 
+TEST_F(MainPane, CompletesAnItemListedFromAPartialRecordAndKeepsWhatItHolds)
+{
+    // Listed from a move's reply: the id, the new place and the name.
+    Document echoed;
+    echoed.set_document_id(20);
+    echoed.set_document_folder_id(7);
+    echoed.set_document_name("Budget 2026");
+    m_pane->addDocumentItem(echoed);
+    Document dragged = MakeDocument(20, "Budget", 1, "Draft");
+    dragged.set_document_body("<p>text</p>");
+    m_pane->completeDocumentItem(dragged);
+    Folder folder = MakeFolder(10, "Plans", 7);
+    folder.clear_folder_description();
+    m_pane->addFolderItem(folder);
+    m_pane->completeFolderItem(MakeFolder(10, "Old plans", 1, "Next year"));
+    m_pane->completeDocumentItem(MakeDocument(99, "Not shown"));
+
+    const QListWidgetItem* document = item(DocumentItemType, 20);
+    const Document stored = document->data(DocumentRecordRole).value<Document>();
+    EXPECT_EQ(document->text(), QStringLiteral("Budget 2026"));
+    EXPECT_EQ(document->toolTip(), QStringLiteral("Draft"));
+    EXPECT_EQ(stored.document_body(), "<p>text</p>");
+    EXPECT_EQ(stored.document_folder_id(), 7);
+    const QListWidgetItem* plans = item(FolderItemType, 10);
+    EXPECT_EQ(plans->text(), QStringLiteral("Plans"));
+    EXPECT_EQ(plans->toolTip(), QStringLiteral("Next year"));
+    EXPECT_EQ(plans->data(FolderRecordRole).value<Folder>().folder_parent_id(), 7);
+    EXPECT_EQ(m_pane->count(), 2);
+}
+
 TEST_F(MainPane, FindsEachOfTenThousandDocumentsOnce)
 {
     constexpr int DOCUMENTS = 10000;

@@ -4102,6 +4102,10 @@
         <source>%1 - Copy (%2)</source>
         <translation>%1 - Copy (%2)</translation>
     </message>
+    <message>
+        <source>PastedNameTooLong</source>
+        <translation>The document was not pasted: the name of its copy, &apos;%1&apos;, would be longer than %2 characters. Rename the document to a shorter name, then copy and paste it again.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentEditorView</name>

@@ -1083,6 +1083,11 @@ void DocumentBrowserView::pasteItem()
     const QString name
         = tr(PASTED_NAME_FORMAT).arg(QString::fromStdString(pasted.document_name()), LocalTimeWithMilliseconds());
     if (name.size() > MAX_PASTED_NAME_LENGTH) {
+        // The server keeps names of this length at most; nothing is sent, and the user learns why.
+        QMessageBox box(QMessageBox::Warning, tr("PasteItem"),
+            tr("PastedNameTooLong").arg(name).arg(MAX_PASTED_NAME_LENGTH), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return;
     }
     brv::data::InsertDocumentRequest request;

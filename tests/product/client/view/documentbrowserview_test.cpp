@@ -910,20 +910,50 @@ TEST_F(DocumentBrowserOperationsTest, PastesACopyOfItsOwnClipboardDocumentNamedW
     EXPECT_TRUE(descriptor.has_active_region()) << "every field is set, empty where the copy has none";
     EXPECT_TRUE(descriptor.has_expiration_date());
 
-    // The name may have 63 characters, no more: 40 + 22 works, 42 + 22 is not pasted.
+    // The name may have 63 characters, no more: 40 + 22 works, 42 + 22 is not pasted, and the user is told why.
     struct Row
     {
         int nameLength;
         bool pasted;
     };
-    for (const Row& row : { Row { 40, true }, Row { 41, true }, Row { 42, false } }) {
+    for (const Row& row : { Row { 40, true }, Row { 41, true }, Row { 42, false }, Row { 60, false } }) {
         SCOPED_TRACE(row.nameLength);
         m_bus.clear();
+        m_boxes.clear();
+        ModalDialogDriver driver;
+        if (!row.pasted) {
+            driver.expect(ReadBox());
+        }
         budget.set_document_name(std::string(row.nameLength, 'n'));
         m_window->copyDocument(budget);
         m_window->pasteItem();
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(m_bus.requests().size(), row.pasted ? 1U : 0U);
+        if (!row.pasted) {
+            ASSERT_EQ(m_boxes.size(), 1U);
+            const std::string copyName = std::string(row.nameLength, 'n') + " - Copy (14:03:07.250)";
+            EXPECT_EQ(m_boxes[0],
+                "Paste: The document was not pasted: the name of its copy, '" + copyName
+                    + "', would be longer than 63 characters. Rename the document to a shorter name, then copy and "
+                      "paste it again.");
+        }
     }
+    // A name with markup shows as typed.
+    m_boxes.clear();
+    ModalDialogDriver driver;
+    driver.expect([this](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        m_boxes.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+    });
+    budget.set_document_name("<b>" + std::string(50, 'n') + "</b>");
+    m_window->copyDocument(budget);
+    m_window->pasteItem();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_NE(m_boxes[0].find("'<b>nnnn"), std::string::npos);
 
     // Without a folder on show, nothing.
     m_bus.clear();

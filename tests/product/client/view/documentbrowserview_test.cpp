@@ -34,6 +34,7 @@
 #include "schema/updatefolderrequest3.pb.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
@@ -1035,6 +1036,20 @@ protected:
         m_keys.teach(m_server);
     }
 
+    // Carries the bus to the fake server as the client's server component does: a failed exchange comes back as
+    // (-1, 1) with no reply.
+    void carryTheBusToTheServer()
+    {
+        m_bus.setResponder([](const BusRecorder::Request& request) {
+            MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
+            if (!dispatcher.dispatch()) {
+                return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, std::string() });
+            }
+            return std::optional<BusRecorder::Answer>(BusRecorder::Answer {
+                dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() });
+        });
+    }
+
     // Searches for names like `like`, then opens every row found; keeps the dialog's title and the rows.
     ModalDialogDriver::Handler SearchAndOpenAll(const QString& like)
     {
@@ -1068,14 +1083,7 @@ protected:
 TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsTheServerDoes)
 {
     m_directory.teachChanges(m_server);
-    m_bus.setResponder([](const BusRecorder::Request& request) {
-        MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
-        if (!dispatcher.dispatch()) {
-            return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 2, 0, std::string() });
-        }
-        return std::optional<BusRecorder::Answer>(
-            BusRecorder::Answer { dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() });
-    });
+    carryTheBusToTheServer();
     DocumentBrowserView* other = open();
     for (DocumentBrowserView* window : { m_window, other }) {
         window->sidePane()->setCurrentRow(0);
@@ -1128,6 +1136,38 @@ TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsT
     EXPECT_EQ(Texts(*third->mainPane()), home);
     third->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
     EXPECT_EQ(Texts(*third->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", copyName }));
+}
+
+// The demo server lists a folder's documents whole, as the server does: a pasted copy carries the body of the
+// document copied, and the server keeps it.
+TEST_F(DocumentBrowserSearchTest, PastesACopyThatCarriesTheBodyOfTheListedDocument)
+{
+    testsupport::FakeDocumentContents contents([this](int id) { return m_directory.document(id); },
+        [](int, int) -> std::optional<DocumentKey> { return std::nullopt; });
+    contents.addDemo();
+    contents.teach(m_server);
+    m_directory.setDocumentRecordSource([&contents](int id) { return contents.document(id); });
+    m_directory.teachChanges(m_server);
+    carryTheBusToTheServer();
+    const std::string welcome = contents.document(1000)->document_body();
+    ASSERT_NE(welcome.find("Welcome to the Brolvane demo."), std::string::npos);
+
+    m_window->sidePane()->setCurrentRow(0);
+    m_window->sidePane()->open(m_window->sidePane()->item(0));
+    ASSERT_EQ(Texts(*m_window->mainPane()), QStringList({ "Projects", "Reports", "Welcome", "To Do" }));
+    m_window->mainPane()->setCurrentRow(2);
+    m_window->action(DocumentBrowserView::CopyAction)->trigger();
+    m_window->pasteItem();
+    ASSERT_EQ(sent().back(), std::make_pair(22, 1));
+    EXPECT_EQ(
+        Parsed<brv::data::InsertDocumentRequest>(m_bus.requests().back().request).document().document_body(), welcome);
+    ASSERT_EQ(m_window->mainPane()->count(), 5);
+    const int copyId = recorditem::Stored<Document>(m_window->mainPane()->item(4), DocumentRecordRole).document_id();
+    EXPECT_EQ(contents.document(copyId)->document_body(), welcome) << "the copy opens with the body it was made with";
+    // A fresh listing carries it too, so that a copy of the copy is not empty either.
+    m_window->openHomeFolder();
+    EXPECT_EQ(recorditem::Stored<Document>(m_window->mainPane()->item(4), DocumentRecordRole).document_body(), welcome);
+    m_directory.setDocumentRecordSource(nullptr);
 }
 
 TEST_F(DocumentBrowserSearchTest, SearchesTheFolderOnShowAndOpensTheChosenDocuments)

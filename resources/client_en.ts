@@ -4106,6 +4106,22 @@
         <source>PastedNameTooLong</source>
         <translation>The document was not pasted: the name of its copy, &apos;%1&apos;, would be longer than %2 characters. Rename the document to a shorter name, then copy and paste it again.</translation>
     </message>
+    <message>
+        <source>FolderNotListed</source>
+        <translation>This folder could not be listed: the server did not answer, or its answer could not be read. What it holds is not shown; open it again to retry.</translation>
+    </message>
+    <message>
+        <source>HomeGroupsNotListed</source>
+        <translation>Your home groups could not be listed: the server did not answer, or its answer could not be read. Open Home Groups again to retry.</translation>
+    </message>
+    <message>
+        <source>GroupUsersNotListed</source>
+        <translation>The users of this group could not be listed: the server did not answer, or its answer could not be read. Open the group again to retry.</translation>
+    </message>
+    <message>
+        <source>KeysNotListed</source>
+        <translation>The keys you hold here could not be listed: the server did not answer, or its answer could not be read. What they open is not shown; open it again to retry.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentEditorView</name>

@@ -2,6 +2,7 @@
 
 #include "library/core/lib/registry.h"
 #include "library/gui/recorditem.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "product/client/search/documentsearchdialog.h"
@@ -1168,6 +1169,89 @@ TEST_F(DocumentBrowserSearchTest, PastesACopyThatCarriesTheBodyOfTheListedDocume
     m_window->openHomeFolder();
     EXPECT_EQ(recorditem::Stored<Document>(m_window->mainPane()->item(4), DocumentRecordRole).document_body(), welcome);
     m_directory.setDocumentRecordSource(nullptr);
+}
+
+// A listing whose exchange fails, or whose reply cannot be read, says so above an empty pane; the folder's second
+// request is not sent after the first failed; the next listing that works clears the notice.
+TEST_F(DocumentBrowserSearchTest, SaysThatAListingFailedInsteadOfShowingAnEmptyOrPartialList)
+{
+    using testsupport::FakeFault;
+    using Window = DocumentBrowserView;
+    carryTheBusToTheServer();
+    // A stalled server is given up on soon.
+    struct ShortStall
+    {
+        ShortStall() { MessageChannel::setStallTimeout(std::chrono::milliseconds(300)); }
+        ~ShortStall() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
+    } shortStall;
+    GroupKey fieldStaff;
+    fieldStaff.mutable_group_key_group()->set_group_id(2);
+    User bob = m_directory.user("bob");
+    const FolderKey drafts = MakeFolderKey(210, VIEW, 3600);
+    const auto openHome = [](Window& w) { w.sidePane()->open(w.sidePane()->item(0)); };
+    const char* folderText = "This folder could not be listed";
+    const char* keysText = "The keys you hold here could not be listed";
+    const std::vector<std::pair<int, int>> homeFolder { { 44, -38 } };
+    struct Row
+    {
+        const char* name;
+        FakeFault fault;
+        bool unreadableDocuments; // the documents' reply, after the folders' one came, does not parse
+        std::function<void(Window&)> open;
+        std::vector<std::pair<int, int>> sent;
+        const char* notice;
+    };
+    const Row rows[] = {
+        { "home folder, connection refused", FakeFault::of(FakeFault::Kind::CloseOnAccept), false, openHome, homeFolder,
+            folderText },
+        { "home folder, closed before the answer", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false, openHome,
+            homeFolder, folderText },
+        { "home folder, stalled", FakeFault::of(FakeFault::Kind::StallBeforeAnswer), false, openHome, homeFolder,
+            folderText },
+        { "home folder, garbled", FakeFault::of(FakeFault::Kind::WrongTag), false, openHome, homeFolder, folderText },
+        { "folder, documents unreadable after the folders came", FakeFault {}, true,
+            [](Window& w) { w.openFolder(MakeFolder(110, HOME_FOLDER_ID, "Projects")); }, { { 44, -38 }, { 41, -38 } },
+            folderText },
+        { "home groups", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false,
+            [](Window& w) { w.sidePane()->open(w.sidePane()->item(1)); }, { { 45, 1 } },
+            "Your home groups could not be listed" },
+        { "a group", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false,
+            [&](Window& w) { w.openGroupKey(fieldStaff); }, { { 54, 1 } },
+            "The users of this group could not be listed" },
+        { "a user", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false, [&](Window& w) { w.openUser(bob); },
+            { { 43, -6 } }, keysText },
+        { "a folder key, reply cut short", FakeFault::closeInsideHeader(10), false,
+            [&](Window& w) { w.openFolderKey(drafts); }, { { 43, -6 } }, keysText },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Something on show from before, which the failed listing must not leave standing.
+        m_server.setFault(FakeFault {});
+        openHome(*m_window);
+        ASSERT_EQ(m_window->mainPane()->count(), 4);
+        EXPECT_TRUE(m_window->listingNotice()->isHidden());
+        m_bus.clear();
+        m_server.setFault(row.fault);
+        if (row.unreadableDocuments) {
+            m_server.handle(41, -38, [](const testsupport::FakeRequest&) {
+                return testsupport::FakeReply { 0, 0, "not a reply" };
+            });
+        }
+        row.open(*m_window);
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(m_window->mainPane()->count(), 0);
+        EXPECT_FALSE(m_window->listingNotice()->isHidden());
+        EXPECT_TRUE(m_window->listingNotice()->text().startsWith(QString::fromLatin1(row.notice)))
+            << m_window->listingNotice()->text().toStdString();
+        EXPECT_EQ(m_window->sessionDuration().label()->text(), QString()) << "nothing open, nothing counted down";
+        m_directory.teach(m_server);
+    }
+
+    // The next listing that works replaces the notice with the list.
+    m_server.setFault(FakeFault {});
+    openHome(*m_window);
+    EXPECT_EQ(Texts(*m_window->mainPane()), QStringList({ "Projects", "Reports", "Welcome", "To Do" }));
+    EXPECT_TRUE(m_window->listingNotice()->isHidden());
 }
 
 TEST_F(DocumentBrowserSearchTest, SearchesTheFolderOnShowAndOpensTheChosenDocuments)

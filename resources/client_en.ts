@@ -3234,6 +3234,10 @@
         <source>DocumentName</source>
         <translation>Document Name</translation>
     </message>
+    <message>
+        <source>SearchFailed</source>
+        <translation>The search could not be run: the server did not answer, or its answer could not be read. Search again to retry.</translation>
+    </message>
 </context>
 <context>
     <name>FolderDocumentSearchDialog</name>

@@ -3171,6 +3171,14 @@
         <source>TableWidgetHeader2</source>
         <translation>Date Deleted</translation>
     </message>
+    <message>
+        <source>DeletedDocumentsNotListed</source>
+        <translation>The deleted documents could not be listed: the server did not answer, or its answer could not be read. Change a date to ask again.</translation>
+    </message>
+    <message>
+        <source>RevisionsNotListed</source>
+        <translation>The revisions of this document could not be listed: the server did not answer, or its answer could not be read. Click its name again to retry.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreDocumentSelectFolderWizardPage</name>
@@ -3181,6 +3189,10 @@
     <message>
         <source>RestoreDocumentSelectFolderWizardPageTitle</source>
         <translation>Restore Document</translation>
+    </message>
+    <message>
+        <source>FoldersNotListed</source>
+        <translation>The folders could not be listed: the server did not answer, or its answer could not be read. Open the folder again, or go back to the home folder, to retry.</translation>
     </message>
 </context>
 <context>

@@ -3171,6 +3171,14 @@
         <source>TableWidgetHeader2</source>
         <translation>Date Deleted</translation>
     </message>
+    <message>
+        <source>DeletedDocumentsNotListed</source>
+        <translation>The deleted documents could not be listed: the server did not answer, or its answer could not be read. Change a date to ask again.</translation>
+    </message>
+    <message>
+        <source>RevisionsNotListed</source>
+        <translation>The revisions of this document could not be listed: the server did not answer, or its answer could not be read. Click its name again to retry.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreDocumentSelectFolderWizardPage</name>
@@ -3181,6 +3189,10 @@
     <message>
         <source>RestoreDocumentSelectFolderWizardPageTitle</source>
         <translation>Restore Document</translation>
+    </message>
+    <message>
+        <source>FoldersNotListed</source>
+        <translation>The folders could not be listed: the server did not answer, or its answer could not be read. Open the folder again, or go back to the home folder, to retry.</translation>
     </message>
 </context>
 <context>
@@ -3233,6 +3245,10 @@
     <message>
         <source>DocumentName</source>
         <translation>Document Name</translation>
+    </message>
+    <message>
+        <source>SearchFailed</source>
+        <translation>The search could not be run: the server did not answer, or its answer could not be read. Search again to retry.</translation>
     </message>
 </context>
 <context>
@@ -4101,6 +4117,26 @@
     <message>
         <source>%1 - Copy (%2)</source>
         <translation>%1 - Copy (%2)</translation>
+    </message>
+    <message>
+        <source>PastedNameTooLong</source>
+        <translation>The document was not pasted: the name of its copy, &apos;%1&apos;, would be longer than %2 characters. Rename the document to a shorter name, then copy and paste it again.</translation>
+    </message>
+    <message>
+        <source>FolderNotListed</source>
+        <translation>This folder could not be listed: the server did not answer, or its answer could not be read. What it holds is not shown; open it again to retry.</translation>
+    </message>
+    <message>
+        <source>HomeGroupsNotListed</source>
+        <translation>Your home groups could not be listed: the server did not answer, or its answer could not be read. Open Home Groups again to retry.</translation>
+    </message>
+    <message>
+        <source>GroupUsersNotListed</source>
+        <translation>The users of this group could not be listed: the server did not answer, or its answer could not be read. Open the group again to retry.</translation>
+    </message>
+    <message>
+        <source>KeysNotListed</source>
+        <translation>The keys you hold here could not be listed: the server did not answer, or its answer could not be read. What they open is not shown; open it again to retry.</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,8 @@
 //
 // It also answers the document editor over the demo documents: opening them, directly or through a key, saving a
 // body as a new revision, listing and reading the revisions, and the documents' web links (see
-// FakeDocumentContents::addDemo).
+// FakeDocumentContents::addDemo). A folder's listing carries each document whole, with its latest body, and a
+// document created or pasted while it runs keeps the body it was created with.
 //
 // The keyrings of documents and folders and the keys that a user holds come from the same keys, and the keys
 // created, changed and deleted in a keyring change them while it runs (see addDemoKeyring).
@@ -136,6 +137,8 @@ int main(int argc, char** argv)
         testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
             [&documentKeys](int user, int document) { return documentKeys.documentKey(user, document); });
         contents.addDemo();
+        // A folder's listing carries each document whole, body included, as the server's does.
+        directory.setDocumentRecordSource([&contents](int id) { return contents.document(id); });
         documentKeys.addDemoKeyring(directory);
         folderKeys.addDemoKeyring(directory);
         testsupport::FakeServer server(*port);

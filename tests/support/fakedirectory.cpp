@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 namespace testsupport {
 
@@ -158,6 +159,12 @@ void FakeDirectory::setUserRecordSource(UserRecordSource source)
     m_userRecordSource = std::move(source);
 }
 
+void FakeDirectory::setDocumentRecordSource(DocumentRecordSource source)
+{
+    const std::lock_guard lock(m_mutex);
+    m_documentRecordSource = std::move(source);
+}
+
 std::optional<brv::data::Document> FakeDirectory::document(int documentId) const
 {
     const std::lock_guard lock(m_mutex);
@@ -209,13 +216,24 @@ std::optional<std::string> FakeDirectory::selectDocument(const std::string& payl
         return selectDeletedDocuments(request);
     }
     brv::data::SelectDocumentReply reply;
-    const std::lock_guard lock(m_mutex);
-    for (const brv::data::Document& document : m_documents) {
-        const bool chosen = (request.has_document_id() && document.document_id() == request.document_id())
-            || (request.has_document_folder_id() && document.document_folder_id() == request.document_folder_id());
-        if (chosen && !Contains(request.exclude_document_id(), document.document_id())
-            && MatchesNameFilters(request, document)) {
-            *reply.add_document() = document;
+    DocumentRecordSource source;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const brv::data::Document& document : m_documents) {
+            const bool chosen = (request.has_document_id() && document.document_id() == request.document_id())
+                || (request.has_document_folder_id() && document.document_folder_id() == request.document_folder_id());
+            if (chosen && !Contains(request.exclude_document_id(), document.document_id())
+                && MatchesNameFilters(request, document)) {
+                *reply.add_document() = document;
+            }
+        }
+        source = m_documentRecordSource;
+    }
+    if (source) {
+        for (brv::data::Document& document : *reply.mutable_document()) {
+            if (std::optional<brv::data::Document> whole = source(document.document_id())) {
+                document = std::move(*whole);
+            }
         }
     }
     return reply.SerializeAsString();

@@ -97,6 +97,12 @@ public:
     // record serves when there is no source or the source knows no such user.
     using UserRecordSource = std::function<std::optional<brv::data::User>(int userId)>;
     void setUserRecordSource(UserRecordSource source);
+    // Where the whole record of a listed document comes from (the document contents in the demo server, so that a
+    // listing carries the body, owner and dates as the server's does, and a copy pasted from it is not empty);
+    // the directory's own record serves when there is no source or the source knows no such document. The source
+    // is called without the directory's lock held, so it may ask the directory.
+    using DocumentRecordSource = std::function<std::optional<brv::data::Document>(int documentId)>;
+    void setDocumentRecordSource(DocumentRecordSource source);
 
     // Registers the six selects and the restore on `server`; the directory must outlive the server's use of them.
     void teach(FakeServer& server);
@@ -155,6 +161,7 @@ private:
     std::function<std::optional<int>()> m_sessionUser;
     std::vector<brv::data::FolderKey> m_folderKeys;
     UserRecordSource m_userRecordSource;
+    DocumentRecordSource m_documentRecordSource;
 };
 
 } // namespace testsupport

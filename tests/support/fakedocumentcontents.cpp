@@ -199,8 +199,9 @@ std::optional<brv::data::Document> FakeDocumentContents::current(int documentId)
     const std::lock_guard lock(m_mutex);
     const auto found = m_contents.find(documentId);
     if (found == m_contents.end() || found->second.revisions.empty()) {
-        // A document the store has not seen (one created while the server runs) opens empty.
-        document->set_document_body(std::string());
+        // A document the store has not seen (one created or pasted while the server runs) opens with the body it
+        // was created with, which the directory keeps.
+        document->set_document_body(document->document_body());
         return document;
     }
     const Contents& contents = found->second;

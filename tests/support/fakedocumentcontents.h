@@ -71,6 +71,10 @@ public:
     // Registers the ten handlers; the store must outlive the server's use of them.
     void teach(FakeServer& server);
 
+    // The document as a select returns it now: the directory's record with its owner, latest body and dates, or
+    // nothing when the directory has no such document.
+    std::optional<brv::data::Document> document(int documentId) const { return current(documentId); }
+
 private:
     struct Revision
     {

@@ -3,6 +3,7 @@
 #include "library/core/proxy/keyreader.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 
 #include <array>
 
@@ -48,6 +49,13 @@ void DocumentSearchDialog::reset()
 void DocumentSearchDialog::appendDocumentFilters(google::protobuf::Message& request) const
 {
     appendFilters(DOCUMENT_SUBJECTS, request);
+}
+
+void DocumentSearchDialog::reportFailedSearch()
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), tr("SearchFailed"), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void DocumentSearchDialog::setDateItem(int row, int column, const std::string& date)

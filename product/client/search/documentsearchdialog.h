@@ -29,6 +29,9 @@ public slots:
 protected:
     // The criteria as the document filter lists and the logical operator of a select request.
     void appendDocumentFilters(google::protobuf::Message& request) const;
+    // Tells the user that the search found nothing because the server's answer did not come or could not be
+    // read, not because nothing matched.
+    void reportFailedSearch();
 
     // Fills result row `row` with a document's name and dates; the name's item keeps the record at `role`.
     // Returns the name's item.

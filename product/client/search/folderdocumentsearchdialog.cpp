@@ -54,6 +54,7 @@ void FolderDocumentSearchDialog::search()
     m_resultTableWidget->setRowCount(0);
     brv::data::SelectDocumentReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT, getSelectDocumentRequest(), reply)) {
+        reportFailedSearch();
         return;
     }
     refillResults(reply.document_size(), [this, &reply](int row) {

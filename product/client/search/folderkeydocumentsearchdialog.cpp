@@ -58,7 +58,9 @@ void FolderKeyDocumentSearchDialog::search()
     m_resultTableWidget->setFocus();
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, getSelectDocumentKeyRequest(), reply)) {
-        return; // the earlier results stay
+        // The earlier results stay.
+        reportFailedSearch();
+        return;
     }
     refillResults(reply.document_key_size(), [this, &reply](int row) {
         const brv::data::DocumentKey& key = reply.document_key(row);

@@ -32,12 +32,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -456,12 +459,32 @@ QStringList ConsoleView::saveDictionaryWords()
 
 bool ConsoleView::closeOtherWindows()
 {
+    std::vector<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget == this || !widget->isVisible() || widget->isModal()) {
+        if (widget != this && widget->isVisible() && !widget->isModal()) {
+            windows.emplace_back(widget);
+        }
+    }
+    // A close event sent to a window runs its question without closing it: a Cancel in the last window asked
+    // leaves every window open, as the user left it.
+    for (const QPointer<QWidget>& window : windows) {
+        if (window.isNull()) {
             continue;
         }
-        if (!widget->close()) {
+        QCloseEvent question;
+        QCoreApplication::sendEvent(window.data(), &question);
+        if (!question.isAccepted()) {
             return false;
+        }
+    }
+    // Every window has answered: each goes as close() would end it, without asking a second time.
+    for (const QPointer<QWidget>& window : windows) {
+        if (window.isNull()) {
+            continue;
+        }
+        window->hide();
+        if (window->testAttribute(Qt::WA_DeleteOnClose)) {
+            window->deleteLater();
         }
     }
     return true;

@@ -65,7 +65,9 @@ private:
     void loadDictionaryWords();
     // Uploads the words added this session, one request each; the words whose upload failed are returned.
     QStringList saveDictionaryWords();
-    // Asks every other top-level window to close; false when one stays open.
+    // Asks every other top-level window whether it may close (an editor with unsaved changes asks its question
+    // and may save), and closes them only once every one has agreed; false, with every window left open, when one
+    // of them refuses.
     bool closeOtherWindows();
 
     QAction* m_userGroupBrowserAction;

@@ -53,12 +53,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <boost/format.hpp>
 
@@ -112,6 +114,13 @@ constexpr char DELETE_FOLDER_ICON[] = ":icons/32x32/folder3_delete.png";
 constexpr char DELETE_DOCUMENT_ICON[] = ":icons/32x32/document_empty_delete.png";
 
 constexpr char WINDOW_ICON[] = ":icons/32x32/folder_document.png";
+// The space around the text of the line that says a listing failed, in pixels.
+constexpr int LISTING_NOTICE_MARGIN = 6;
+// What that line says, by what was being opened.
+constexpr char FOLDER_NOT_LISTED[] = "FolderNotListed";
+constexpr char HOME_GROUPS_NOT_LISTED[] = "HomeGroupsNotListed";
+constexpr char GROUP_USERS_NOT_LISTED[] = "GroupUsersNotListed";
+constexpr char KEYS_NOT_LISTED[] = "KeysNotListed";
 const QSize DEFAULT_SIZE(640, 480);
 const QPoint DEFAULT_POSITION(64, 48);
 
@@ -260,9 +269,11 @@ DocumentBrowserView::DocumentBrowserView(QWidget* parent)
     , m_closeAction(addAction(this, m_fileMenu, Linguist::tr("Close"), tr("CloseStatusTip")))
     , m_aboutAction(addAction(this, m_helpMenu, Linguist::tr("AboutBrolvane"), QString()))
     , m_sessionDuration(std::make_unique<SessionDuration>(this))
+    , m_listingNotice(new QLabel(this))
 {
     initializeActions();
     initializeWindow();
+    initializeListingNotice();
     initializeConnections();
     initializeMenus();
     initializeStandardToolBar();
@@ -335,6 +346,23 @@ void DocumentBrowserView::initializeWindow()
     connect(this, &V::updateFolderKeyShortcutItem, m_sidePane, &SidePaneListWidget::updateFolderKeyShortcutItem);
 
     Settings().restoreWidgetGeometrySettings(this, Settings::ClassName, DEFAULT_SIZE, DEFAULT_POSITION);
+}
+
+void DocumentBrowserView::initializeListingNotice()
+{
+    // Above the main pane, in the splitter's place for it.
+    auto* mainArea = new QWidget(this);
+    m_splitter->replaceWidget(MAIN_PANE_INDEX, mainArea);
+    auto* layout = new QVBoxLayout(mainArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_listingNotice);
+    layout->addWidget(m_mainPane);
+    m_mainPane->show();
+    m_listingNotice->setTextFormat(Qt::PlainText);
+    m_listingNotice->setWordWrap(true);
+    m_listingNotice->setMargin(LISTING_NOTICE_MARGIN);
+    m_listingNotice->setFrameShape(QFrame::StyledPanel);
+    m_listingNotice->hide();
 }
 
 void DocumentBrowserView::initializeConnections()
@@ -561,25 +589,46 @@ bool DocumentBrowserView::send(
     return true;
 }
 
-void DocumentBrowserView::reset()
+void DocumentBrowserView::reset(const char* failedText)
 {
     m_sessionDuration->reset();
+    m_listingNotice->hide();
+    m_listingFailedText = failedText;
+    m_listingFailed = false;
     // Hidden while it is emptied, so that it does not lay out and paint each removal.
     m_mainPane->hide();
     m_mainPane->clear();
     m_mainPane->show();
 }
 
+bool DocumentBrowserView::sendListing(
+    common::Opcode majorOpcode, common::Opcode minorOpcode, const google::protobuf::MessageLite& request)
+{
+    send(majorOpcode, minorOpcode, request);
+    return !m_listingFailed;
+}
+
+void DocumentBrowserView::showListingFailed()
+{
+    m_listingFailed = true;
+    // A part of a listing is not the folder's contents: the pane shows nothing rather than something false.
+    m_mainPane->clear();
+    m_listingNotice->setText(tr(m_listingFailedText ? m_listingFailedText : FOLDER_NOT_LISTED));
+    m_listingNotice->show();
+}
+
 void DocumentBrowserView::openFolder(const Folder& folder)
 {
-    reset();
+    reset(FOLDER_NOT_LISTED);
     brv::data::SelectFolderRequest folders;
     folders.set_folder_parent_id(folder.folder_id());
-    send(SELECT_FOLDER, LIST_FOLDER_MINOR, folders);
+    if (!sendListing(SELECT_FOLDER, LIST_FOLDER_MINOR, folders)) {
+        return;
+    }
     // The folders are listed before the documents are asked for, so they come first.
     brv::data::SelectDocumentRequest documents;
     documents.set_document_folder_id(folder.folder_id());
-    send(SELECT_DOCUMENT, LIST_FOLDER_MINOR, documents);
+    sendListing(SELECT_DOCUMENT, LIST_FOLDER_MINOR, documents);
 }
 
 void DocumentBrowserView::openHomeFolder()
@@ -593,44 +642,45 @@ void DocumentBrowserView::openHomeFolder()
 
 void DocumentBrowserView::openHomeGroups()
 {
-    reset();
+    reset(HOME_GROUPS_NOT_LISTED);
     brv::data::SelectGroupKeyRequest request;
     request.set_group_key_user_id(LoggedOnUserId());
-    send(SELECT_GROUP_KEY, common::opcode::DEFAULT_MINOR, request);
+    sendListing(SELECT_GROUP_KEY, common::opcode::DEFAULT_MINOR, request);
     using enum Enable;
     setActionsEnabled({ Off, Off, Off, Keep, Keep, Off, Off, Off, Off, Keep });
 }
 
 void DocumentBrowserView::openGroupKey(const GroupKey& groupKey)
 {
-    reset();
+    reset(GROUP_USERS_NOT_LISTED);
     brv::data::SelectUserRequest request;
     request.set_user_group_id(GroupKeyReader(groupKey).groupId());
-    send(SELECT_USER, common::opcode::DEFAULT_MINOR, request);
+    sendListing(SELECT_USER, common::opcode::DEFAULT_MINOR, request);
 }
 
-void DocumentBrowserView::listKeysIn(int folderId)
+bool DocumentBrowserView::listKeysIn(int folderId)
 {
     brv::data::SelectDocumentKeyRequest request;
     request.set_document_key_user_id(LoggedOnUserId());
     request.set_document_folder_id(folderId);
-    send(SELECT_DOCUMENT_KEY, LIST_DOCUMENT_KEYS_MINOR, request);
+    return sendListing(SELECT_DOCUMENT_KEY, LIST_DOCUMENT_KEYS_MINOR, request);
 }
 
 void DocumentBrowserView::openUser(const User& user)
 {
-    reset();
+    reset(KEYS_NOT_LISTED);
     // The keys that the logged-on user holds to the folders and documents in the other user's home folder.
     brv::data::SelectFolderKeyRequest request;
     request.set_folder_key_user_id(LoggedOnUserId());
     request.set_folder_parent_id(user.user_folder_id());
-    send(SELECT_FOLDER_KEY, LIST_FOLDER_KEYS_MINOR, request);
-    listKeysIn(user.user_folder_id());
+    if (sendListing(SELECT_FOLDER_KEY, LIST_FOLDER_KEYS_MINOR, request)) {
+        listKeysIn(user.user_folder_id());
+    }
 }
 
 void DocumentBrowserView::openFolderKey(const FolderKey& folderKey)
 {
-    reset();
+    reset(KEYS_NOT_LISTED);
     const FolderKeyReader reader(folderKey);
     bool opened = false;
     {
@@ -638,10 +688,10 @@ void DocumentBrowserView::openFolderKey(const FolderKey& folderKey)
         const SendingScope sending(*this);
         opened = FolderKeyOpener(folderKey).open(this, FolderKeyOpener::DocumentBrowser);
     }
-    if (!opened) {
+    // Nothing of the folder is on show when its keys could not be listed: no countdown either.
+    if (!opened || m_listingFailed || !listKeysIn(reader.folderId())) {
         return;
     }
-    listKeysIn(reader.folderId());
     // A negative duration is no limit, not a huge one.
     m_sessionDuration->initializeStatus(static_cast<unsigned>(std::max(0, reader.sessionDuration())));
     using enum Enable;
@@ -662,34 +712,50 @@ void DocumentBrowserView::receiveReply(const common::Opcode majorOpcode, const c
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
-    // Only the replies of this window's own selects fill its pane; every browser sees every reply.
-    const bool own = m_sending > 0 && majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
-    bool taken = false;
+    // Only the replies of this window's own listings fill its pane; every browser sees every reply.
+    if (m_sending > 0 && listingReplyHandler(majorOpcode, minorOpcode, majorErcode, minorErcode, reply)) {
+        return;
+    }
+    processOperationReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+}
+
+bool DocumentBrowserView::listingReplyHandler(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply)
+{
+    using Fill = bool (DocumentBrowserView::*)(const std::string&);
+    Fill fill = nullptr;
     switch (majorOpcode) {
     case SELECT_DOCUMENT_KEY:
-        taken = own && selectDocumentKeyReplyHandler(minorOpcode, reply);
+        fill = minorOpcode == LIST_DOCUMENT_KEYS_MINOR ? &DocumentBrowserView::selectDocumentKeyReplyHandler : nullptr;
         break;
     case SELECT_DOCUMENT:
-        taken = own && selectDocumentReplyHandler(minorOpcode, reply);
+        fill = minorOpcode == LIST_FOLDER_MINOR ? &DocumentBrowserView::selectDocumentReplyHandler : nullptr;
         break;
     case SELECT_FOLDER_KEY:
-        taken = own && selectFolderKeyReplyHandler(minorOpcode, reply);
+        fill = minorOpcode == LIST_FOLDER_KEYS_MINOR ? &DocumentBrowserView::selectFolderKeyReplyHandler : nullptr;
         break;
     case SELECT_FOLDER:
-        taken = own && selectFolderReplyHandler(minorOpcode, reply);
+        fill = minorOpcode == LIST_FOLDER_MINOR ? &DocumentBrowserView::selectFolderReplyHandler : nullptr;
         break;
     case SELECT_GROUP_KEY:
-        taken = own && selectGroupKeyReplyHandler(minorOpcode, reply);
+        fill
+            = minorOpcode == common::opcode::DEFAULT_MINOR ? &DocumentBrowserView::selectGroupKeyReplyHandler : nullptr;
         break;
     case SELECT_USER:
-        taken = own && selectUserReplyHandler(minorOpcode, reply);
+        fill = minorOpcode == common::opcode::DEFAULT_MINOR ? &DocumentBrowserView::selectUserReplyHandler : nullptr;
         break;
     default:
         break;
     }
-    if (!taken) {
-        processOperationReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+    if (!fill) {
+        return false;
     }
+    // A failed exchange arrives with an empty reply, which would read as an empty list.
+    const bool exchanged = majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
+    if (!exchanged || !(this->*fill)(reply)) {
+        showListingFailed();
+    }
+    return true;
 }
 
 void DocumentBrowserView::processOperationReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
@@ -981,9 +1047,10 @@ void DocumentBrowserView::redescribeDocument(const Document& document)
     if (!AskText(this, REDESCRIBE_DOCUMENT, document.document_description(), description)) {
         return;
     }
-    // The whole record goes, body included.
+    // The id and the new description only: the server keeps the other fields, so that the list item's body, as it
+    // was when the folder was listed, never goes over a save made since.
     brv::data::UpdateDocumentRequest request;
-    *request.mutable_document() = document;
+    request.mutable_document()->set_document_id(document.document_id());
     request.mutable_document()->set_document_description(description);
     send(UPDATE_DOCUMENT, REDESCRIBE_DOCUMENT_MINOR, request);
 }
@@ -1021,11 +1088,19 @@ void DocumentBrowserView::moveFolder(const Folder& folder)
 
 void DocumentBrowserView::moveFolder(const Folder& folder, int folderId)
 {
-    // The server decides whether the move is allowed (into itself or below itself it is not).
+    // The server decides whether the move is allowed (into itself or below itself it is not). The request holds
+    // the id, the new parent and the name that the audit line shows; the dragged record's other fields are the
+    // list's copy, which may be older than the server's.
     brv::data::UpdateFolderRequest request;
-    *request.mutable_folder() = folder;
-    request.mutable_folder()->set_folder_parent_id(folderId);
+    Folder& moved = *request.mutable_folder();
+    moved.set_folder_id(folder.folder_id());
+    moved.set_folder_name(folder.folder_name());
+    moved.set_folder_parent_id(folderId);
     send(UPDATE_FOLDER, MOVE_FOLDER_MINOR, request);
+    // Where the reply listed the folder in this window, its item gets the rest of the dragged record.
+    Folder whole = folder;
+    whole.set_folder_parent_id(folderId);
+    m_mainPane->completeFolderItem(whole);
 }
 
 void DocumentBrowserView::moveDocument(const Document& document)
@@ -1038,10 +1113,18 @@ void DocumentBrowserView::moveDocument(const Document& document)
 
 void DocumentBrowserView::moveDocument(const Document& document, int folderId)
 {
+    // The id, the new folder and the name that the audit line shows: a body or descriptor from the list would undo
+    // every save made since the folder was listed.
     brv::data::UpdateDocumentRequest request;
-    *request.mutable_document() = document;
-    request.mutable_document()->set_document_folder_id(folderId);
+    Document& moved = *request.mutable_document();
+    moved.set_document_id(document.document_id());
+    moved.set_document_name(document.document_name());
+    moved.set_document_folder_id(folderId);
     send(UPDATE_DOCUMENT, MOVE_DOCUMENT_MINOR, request);
+    // Where the reply listed the document in this window, its item gets the rest of the dragged record.
+    Document whole = document;
+    whole.set_document_folder_id(folderId);
+    m_mainPane->completeDocumentItem(whole);
 }
 
 void DocumentBrowserView::copyDocument(const Document& document)
@@ -1066,6 +1149,11 @@ void DocumentBrowserView::pasteItem()
     const QString name
         = tr(PASTED_NAME_FORMAT).arg(QString::fromStdString(pasted.document_name()), LocalTimeWithMilliseconds());
     if (name.size() > MAX_PASTED_NAME_LENGTH) {
+        // The server keeps names of this length at most; nothing is sent, and the user learns why.
+        QMessageBox box(QMessageBox::Warning, tr("PasteItem"),
+            tr("PastedNameTooLong").arg(name).arg(MAX_PASTED_NAME_LENGTH), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return;
     }
     brv::data::InsertDocumentRequest request;
@@ -1176,45 +1264,39 @@ bool FillFrom(const std::string& bytes, Records (Reply::*records)() const, Emit 
 
 } // namespace
 
-bool DocumentBrowserView::selectFolderReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectFolderReplyHandler(const std::string& reply)
 {
-    return minorOpcode == LIST_FOLDER_MINOR
-        && FillFrom(
-            reply, &brv::data::SelectFolderReply::folder, [this](const Folder& folder) { emit addFolderItem(folder); });
+    return FillFrom(
+        reply, &brv::data::SelectFolderReply::folder, [this](const Folder& folder) { emit addFolderItem(folder); });
 }
 
-bool DocumentBrowserView::selectDocumentReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectDocumentReplyHandler(const std::string& reply)
 {
-    return minorOpcode == LIST_FOLDER_MINOR
-        && FillFrom(reply, &brv::data::SelectDocumentReply::document,
-            [this](const Document& document) { emit addDocumentItem(document); });
+    return FillFrom(reply, &brv::data::SelectDocumentReply::document,
+        [this](const Document& document) { emit addDocumentItem(document); });
 }
 
-bool DocumentBrowserView::selectFolderKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectFolderKeyReplyHandler(const std::string& reply)
 {
-    return minorOpcode == LIST_FOLDER_KEYS_MINOR
-        && FillFrom(reply, &brv::data::SelectFolderKeyReply::folder_key, [this](const FolderKey& folderKey) {
-               emit addFolderKeyItem(folderKey);
-               emit updateFolderKeyShortcutItem(folderKey);
-           });
+    return FillFrom(reply, &brv::data::SelectFolderKeyReply::folder_key, [this](const FolderKey& folderKey) {
+        emit addFolderKeyItem(folderKey);
+        emit updateFolderKeyShortcutItem(folderKey);
+    });
 }
 
-bool DocumentBrowserView::selectDocumentKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectDocumentKeyReplyHandler(const std::string& reply)
 {
-    return minorOpcode == LIST_DOCUMENT_KEYS_MINOR
-        && FillFrom(reply, &brv::data::SelectDocumentKeyReply::document_key,
-            [this](const DocumentKey& documentKey) { emit addDocumentKeyItem(documentKey); });
+    return FillFrom(reply, &brv::data::SelectDocumentKeyReply::document_key,
+        [this](const DocumentKey& documentKey) { emit addDocumentKeyItem(documentKey); });
 }
 
-bool DocumentBrowserView::selectGroupKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectGroupKeyReplyHandler(const std::string& reply)
 {
-    return minorOpcode == common::opcode::DEFAULT_MINOR
-        && FillFrom(reply, &brv::data::SelectGroupKeyReply::group_key,
-            [this](const GroupKey& groupKey) { emit addGroupKeyItem(groupKey); });
+    return FillFrom(reply, &brv::data::SelectGroupKeyReply::group_key,
+        [this](const GroupKey& groupKey) { emit addGroupKeyItem(groupKey); });
 }
 
-bool DocumentBrowserView::selectUserReplyHandler(const common::Opcode minorOpcode, const std::string& reply)
+bool DocumentBrowserView::selectUserReplyHandler(const std::string& reply)
 {
-    return minorOpcode == common::opcode::DEFAULT_MINOR
-        && FillFrom(reply, &brv::data::SelectUserReply::user, [this](const User& user) { emit addUserItem(user); });
+    return FillFrom(reply, &brv::data::SelectUserReply::user, [this](const User& user) { emit addUserItem(user); });
 }

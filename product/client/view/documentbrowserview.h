@@ -16,6 +16,7 @@ class MessageLite;
 }
 
 class QAction;
+class QLabel;
 class QMenu;
 class SessionDuration;
 
@@ -26,9 +27,15 @@ class SessionDuration;
 // status bar and closes the window when it runs out. The actions follow the selection in either pane and the
 // clipboard.
 //
+// A listing whose exchange fails or whose reply cannot be read leaves the main pane empty and says above it that
+// the list could not be read, so that a failure never looks like an empty folder; a listing of two requests does
+// not send the second after the first failed.
+//
 // The change operations (new, rename, redescribe, move, delete, copy, paste) each send one request; the main pane
 // changes when the reply comes back, in every browser, so that all of them show the same folder alike. A refused
-// change is reported once, by the browser that sent it. Documents and document keys open in the editor, keyrings
+// change is reported once, by the browser that sent it. An update sends the document's or folder's id and only
+// the fields it changes (a move also the name, which the audit line shows), never the list item's copy of the
+// rest, which may be older than what the server holds. Documents and document keys open in the editor, keyrings
 // in their own windows, both through their managers; the search looks in the folder or folder key selected in the
 // side pane.
 class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser
@@ -64,6 +71,8 @@ public:
     MainPaneListWidget* mainPane() const { return m_mainPane; }
     SidePaneListWidget* sidePane() const { return m_sidePane; }
     SessionDuration& sessionDuration() const { return *m_sessionDuration; }
+    // The line above the main pane that says what could not be listed; hidden while nothing failed.
+    const QLabel* listingNotice() const { return m_listingNotice; }
 
     // The folder on show: true, with its id, when the side pane's one selected row is the home folder or a folder
     // shortcut; false, with `folderId` untouched, otherwise.
@@ -160,8 +169,13 @@ protected:
     // Sends a request from this window; the select replies that arrive while it is under way fill this window.
     // False when the record cannot be serialized.
     bool send(common::Opcode majorOpcode, common::Opcode minorOpcode, const google::protobuf::MessageLite& request);
-    // Ends the countdown and empties the main pane.
-    void reset();
+    // Ends the countdown, empties the main pane and hides the listing notice; `failedText` is what the notice
+    // will say when a listing of what is being opened fails.
+    void reset(const char* failedText = nullptr);
+    // Sends one request of a listing; false when its reply came back failed or unreadable: the main pane is then
+    // emptied, because what it holds is unknown, and the notice shown.
+    bool sendListing(
+        common::Opcode majorOpcode, common::Opcode minorOpcode, const google::protobuf::MessageLite& request);
     // The replies of the change operations, and of a document key's emphasis.
     virtual void processOperationReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
@@ -171,13 +185,20 @@ private:
     // Marks this window as the sender for the life of the object; scopes nest.
     class SendingScope;
 
-    // Each takes a select reply of this window's own request and fills the main pane; false when it is not one.
-    bool selectFolderReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
-    bool selectDocumentReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
-    bool selectFolderKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
-    bool selectDocumentKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
-    bool selectGroupKeyReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
-    bool selectUserReplyHandler(const common::Opcode minorOpcode, const std::string& reply);
+    // Takes a reply of this window's own listing: fills the main pane, or marks the listing failed. False when the
+    // reply is not of a listing.
+    bool listingReplyHandler(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply);
+    // Empties the main pane and shows the notice of the listing under way.
+    void showListingFailed();
+
+    // Each fills the main pane from a listing's reply; false when the reply does not parse.
+    bool selectFolderReplyHandler(const std::string& reply);
+    bool selectDocumentReplyHandler(const std::string& reply);
+    bool selectFolderKeyReplyHandler(const std::string& reply);
+    bool selectDocumentKeyReplyHandler(const std::string& reply);
+    bool selectGroupKeyReplyHandler(const std::string& reply);
+    bool selectUserReplyHandler(const std::string& reply);
 
     // The replies of the changes, with the echoed request; each does nothing when either does not parse.
     void insertFolderReplyHandler(const std::string& request, const std::string& reply);
@@ -199,10 +220,12 @@ private:
 
     void initializeActions();
     void initializeWindow();
+    void initializeListingNotice();
     void initializeConnections();
     void initializeMenus();
     void initializeStandardToolBar();
-    void listKeysIn(int folderId);
+    // Lists the document keys held in the folder; false when that listing failed.
+    bool listKeysIn(int folderId);
     bool clipboardHoldsDocument() const;
 
     QMenu* m_newMenu;
@@ -210,5 +233,9 @@ private:
     QAction* m_closeAction;
     QAction* m_aboutAction;
     std::unique_ptr<SessionDuration> m_sessionDuration;
+    QLabel* m_listingNotice;
+    // What the notice says when the listing under way fails, and whether one of its requests failed.
+    const char* m_listingFailedText = nullptr;
+    bool m_listingFailed = false;
     int m_sending = 0;
 };

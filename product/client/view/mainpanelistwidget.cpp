@@ -12,6 +12,7 @@
 #include "library/gui/recorditem.h"
 #include "library/gui/sharedicon.h"
 #include "product/client/view/idocumentbrowser.h"
+#include "product/client/view/plaintooltip.h"
 #include "product/client/view/recordmimedata.h"
 
 #include <QAction>
@@ -216,7 +217,7 @@ void MainPaneListWidget::addFolderItem(const Folder& folder)
     }
     QListWidgetItem* item = NewItem(Text(folder.folder_name()), FolderItemType, FOLDER_ICON);
     recorditem::Store(item, FolderRecordRole, folder);
-    item->setToolTip(Text(folder.folder_description()));
+    item->setToolTip(plaintooltip::FromUtf8(folder.folder_description()));
     m_index->add(item, folder.folder_id(), folder.folder_parent_id());
     addItem(item);
 }
@@ -228,7 +229,7 @@ void MainPaneListWidget::addDocumentItem(const Document& document)
     }
     QListWidgetItem* item = NewItem(Text(document.document_name()), DocumentItemType, DOCUMENT_ICON);
     recorditem::Store(item, DocumentRecordRole, document);
-    item->setToolTip(Text(document.document_description()));
+    item->setToolTip(plaintooltip::FromUtf8(document.document_description()));
     m_index->add(item, document.document_id(), document.document_folder_id());
     addItem(item);
 }
@@ -280,9 +281,39 @@ void MainPaneListWidget::updateDocumentItem(const Document& document)
     Document stored = recorditem::Stored<Document>(item, DocumentRecordRole);
     stored.MergeFrom(document);
     item->setText(Text(stored.document_name()));
-    item->setToolTip(Text(stored.document_description()));
+    item->setToolTip(plaintooltip::FromUtf8(stored.document_description()));
     recorditem::Store(item, DocumentRecordRole, stored);
     m_index->setFolderId(item, stored.document_folder_id());
+}
+
+namespace {
+
+// Fills in the fields that the item's stored record lacks from `whole`; text and tool tip follow the result.
+template <typename Record, typename Name, typename Description>
+void Complete(QListWidgetItem* item, RecordRole role, const Record& whole, Name name, Description description)
+{
+    if (!item) {
+        return;
+    }
+    Record completed = whole;
+    completed.MergeFrom(recorditem::Stored<Record>(item, role));
+    item->setText(Text((completed.*name)()));
+    item->setToolTip(plaintooltip::FromUtf8((completed.*description)()));
+    recorditem::Store(item, role, completed);
+}
+
+} // namespace
+
+void MainPaneListWidget::completeDocumentItem(const Document& document)
+{
+    Complete(m_index->find(DocumentItemType, document.document_id()), DocumentRecordRole, document,
+        &Document::document_name, &Document::document_description);
+}
+
+void MainPaneListWidget::completeFolderItem(const Folder& folder)
+{
+    Complete(m_index->find(FolderItemType, folder.folder_id()), FolderRecordRole, folder, &Folder::folder_name,
+        &Folder::folder_description);
 }
 
 void MainPaneListWidget::updateDocumentKeyItem(const DocumentKey& documentKey)
@@ -312,7 +343,7 @@ void MainPaneListWidget::redescribeFolderItem(const Folder& folder)
         Folder stored = recorditem::Stored<Folder>(item, FolderRecordRole);
         stored.set_folder_description(folder.folder_description());
         recorditem::Store(item, FolderRecordRole, stored);
-        item->setToolTip(Text(folder.folder_description()));
+        item->setToolTip(plaintooltip::FromUtf8(folder.folder_description()));
     }
     emit redescribeFolderShortcutItem(folder);
 }

@@ -94,6 +94,10 @@ public slots:
     void addDocumentKeyItem(const brv::data::DocumentKey& documentKey);
     // Merges the fields that the record carries into the stored document; text and tool tip follow the result.
     void updateDocumentItem(const brv::data::Document& document);
+    // The other way round, for an item listed from a reply that carried only some fields: the record fills in
+    // the fields that the stored one lacks, and what is stored stays.
+    void completeDocumentItem(const brv::data::Document& document);
+    void completeFolderItem(const brv::data::Folder& folder);
     // Stores the key and follows its emphasis; flags, tool tip and text stay.
     void updateDocumentKeyItem(const brv::data::DocumentKey& documentKey);
     // Change only the name or the description of the stored folder, then tell the side pane.

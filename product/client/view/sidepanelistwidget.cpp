@@ -8,6 +8,7 @@
 #include "library/gui/listwidgetitemindex.h"
 #include "library/gui/recorditem.h"
 #include "library/gui/sharedicon.h"
+#include "product/client/view/plaintooltip.h"
 #include "product/client/view/recordmimedata.h"
 
 #include <QContextMenuEvent>
@@ -134,7 +135,7 @@ void SidePaneListWidget::addFolderShortcutItem(const Folder& folder)
     QListWidgetItem* item = m_index->find(FolderItemType, folder.folder_id());
     if (!item) {
         item = appendShortcut(Text(folder.folder_name()), FolderItemType, FOLDER_ICON, folder.folder_id());
-        item->setToolTip(Text(folder.folder_description()));
+        item->setToolTip(plaintooltip::FromUtf8(folder.folder_description()));
         recorditem::Store(item, FolderRecordRole, folder);
     }
     setCurrentItem(item);
@@ -206,7 +207,7 @@ void SidePaneListWidget::redescribeFolderShortcutItem(const Folder& folder)
         Folder stored = recorditem::Stored<Folder>(item, FolderRecordRole);
         stored.set_folder_description(folder.folder_description());
         recorditem::Store(item, FolderRecordRole, stored);
-        item->setToolTip(Text(folder.folder_description()));
+        item->setToolTip(plaintooltip::FromUtf8(folder.folder_description()));
     }
 }
 

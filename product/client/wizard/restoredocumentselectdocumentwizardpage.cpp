@@ -84,6 +84,7 @@ RestoreDocumentSelectDocumentWizardPage::RestoreDocumentSelectDocumentWizardPage
     , m_revisionsListWidget(new QListWidget(this))
     , m_originalFolderRadioButton(new QRadioButton(tr("OriginalFolder"), this))
     , m_selectedFolderRadioButton(new QRadioButton(tr("SelectedFolder"), this))
+    , m_failureLine(RestoreDocumentWizard::NewFailureLine(this))
 {
     setTitle(tr("RestoreDocumentSelectDocumentWizardPageTitle"));
     setSubTitle(tr("RestoreDocumentSelectDocumentWizardPageSubTitle"));
@@ -152,6 +153,7 @@ void RestoreDocumentSelectDocumentWizardPage::initializeLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(searchGroupBox);
+    layout->addWidget(m_failureLine);
     layout->addWidget(documentGroupBox);
     layout->addWidget(folderGroupBox);
 }
@@ -182,9 +184,12 @@ void RestoreDocumentSelectDocumentWizardPage::searchDeletedDocuments()
     {
         const utils::WaitCursor waitCursor;
         if (!serverexchange::Exchange(SELECT_DOCUMENT_OPCODE, request, reply)) {
+            m_failureLine->setText(tr("DeletedDocumentsNotListed"));
+            m_failureLine->show();
             return;
         }
     }
+    m_failureLine->hide();
     std::vector<brv::data::Document> documents(reply.document().begin(), reply.document().end());
     std::stable_sort(documents.begin(), documents.end(),
         [](const brv::data::Document& a, const brv::data::Document& b) { return a > b; });
@@ -254,7 +259,10 @@ void RestoreDocumentSelectDocumentWizardPage::documentsTableWidgetItemClicked(QT
         request.mutable_sys_period()->set_to(DbTimestamp(DbTimestamp::m_MaxTimestamp).toDbString());
         brv::data::SelectDocumentReply reply;
         const utils::WaitCursor waitCursor;
-        if (serverexchange::Exchange(SELECT_DOCUMENT_OPCODE, request, reply)) {
+        const bool listed = serverexchange::Exchange(SELECT_DOCUMENT_OPCODE, request, reply);
+        m_failureLine->setText(listed ? QString() : tr("RevisionsNotListed"));
+        m_failureLine->setVisible(!listed);
+        if (listed) {
             const QIcon revisionIcon(REVISION_ICON);
             for (const brv::data::Document& revision : reply.document()) {
                 auto* row = new QListWidgetItem(revisionIcon, LocalEndText(revision), m_revisionsListWidget);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDateTimeEdit;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QRadioButton;
@@ -59,4 +60,6 @@ private:
     QListWidget* m_revisionsListWidget;
     QRadioButton* m_originalFolderRadioButton;
     QRadioButton* m_selectedFolderRadioButton;
+    // Says which list could not be read; hidden while both were.
+    QLabel* m_failureLine;
 };

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QToolButton>
@@ -30,6 +31,7 @@ RestoreDocumentSelectFolderWizardPage::RestoreDocumentSelectFolderWizardPage(QWi
     , m_undoButton(new QToolButton(this))
     , m_homeButton(new QToolButton(this))
     , m_redoButton(new QToolButton(this))
+    , m_failureLine(RestoreDocumentWizard::NewFailureLine(this))
 {
     setTitle(tr("RestoreDocumentSelectFolderWizardPageTitle"));
     setSubTitle(tr("RestoreDocumentSelectFolderWizardPageSubTitle"));
@@ -72,6 +74,7 @@ void RestoreDocumentSelectFolderWizardPage::initializeLayout()
     addStretches(NAVIGATION_STRETCHES);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(m_failureLine);
     layout->addWidget(m_folderListWidget);
 }
 
@@ -86,7 +89,10 @@ void RestoreDocumentSelectFolderWizardPage::selectFolder(int folderId)
     brv::data::SelectFolderRequest request;
     request.set_folder_parent_id(folderId);
     brv::data::SelectFolderReply reply;
-    if (serverexchange::Exchange(SELECT_FOLDER_OPCODE, request, reply)) {
+    const bool listed = serverexchange::Exchange(SELECT_FOLDER_OPCODE, request, reply);
+    m_failureLine->setText(listed ? QString() : tr("FoldersNotListed"));
+    m_failureLine->setVisible(!listed);
+    if (listed) {
         const QIcon icon(FOLDER_ICON);
         for (const brv::data::Folder& folder : reply.folder()) {
             auto* item = new QListWidgetItem(

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWizardPage>
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QToolButton;
@@ -44,6 +45,8 @@ private:
     QToolButton* m_undoButton;
     QToolButton* m_homeButton;
     QToolButton* m_redoButton;
+    // Says that the folders could not be listed; hidden while they were.
+    QLabel* m_failureLine;
     // The last entry is the folder whose subfolders are listed.
     QList<int> m_undoFolderIds;
     // The last entry is the folder that the forward button returns to.

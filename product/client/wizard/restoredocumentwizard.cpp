@@ -12,6 +12,7 @@
 #include "schema/selectfolderrequest3.pb.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -116,6 +117,16 @@ bool RestoreDocumentWizard::IsFolderParentOfDocument(int folderId, int documentI
 {
     return AnyDocumentOfFolder(
         folderId, [documentId](const brv::data::Document& document) { return document.document_id() == documentId; });
+}
+
+QLabel* RestoreDocumentWizard::NewFailureLine(QWidget* page)
+{
+    auto* line = new QLabel(page);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setFrameShape(QFrame::StyledPanel);
+    line->hide();
+    return line;
 }
 
 void RestoreDocumentWizard::Warn(QWidget* page, const QString& text)

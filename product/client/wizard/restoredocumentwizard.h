@@ -9,6 +9,7 @@
 
 #include <string>
 
+class QLabel;
 class RestoreDocumentIntroductionWizardPage;
 class RestoreDocumentSelectDocumentWizardPage;
 class RestoreDocumentSelectFolderWizardPage;
@@ -63,6 +64,9 @@ public:
 
     // Shows a warning box over a page whose Next is refused.
     static void Warn(QWidget* page, const QString& text);
+    // A hidden line of plain text for a page, which says that a list of the page could not be read from the
+    // server, so that a failed listing does not look like an empty one.
+    static QLabel* NewFailureLine(QWidget* page);
 
 private:
     brv::data::Document m_document;

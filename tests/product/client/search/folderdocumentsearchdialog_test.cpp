@@ -128,9 +128,16 @@ TEST_F(FolderDocumentSearch, ListsTheReplyInItsOrderWithLocalDatesAndEmptiesOnAF
         Column(results(), 1), (QStringList { "2024-05-10 00:00:00", "2024-01-01 00:59:59", "2024-01-01 01:00:00" }));
     EXPECT_EQ(Column(results(), 2), (QStringList { "2024-05-10 10:15:30", "", "2024-01-01 01:00:01" }));
 
+    // A search the server did not answer says so; it does not look like one that found nothing.
     m_refuse = true;
+    testsupport::ModalDialogDriver driver;
+    testsupport::ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
     m_dialog.searchButton()->click();
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(results().rowCount(), 0);
+    EXPECT_EQ(shown.title, m_dialog.windowTitle());
+    EXPECT_TRUE(shown.text.startsWith("The search could not be run")) << shown.text.toStdString();
 }
 
 TEST_F(FolderDocumentSearch, OffersOpenWhileRowsAreSelectedAndHandsThemOnAfterClosing)

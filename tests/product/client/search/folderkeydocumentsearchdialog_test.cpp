@@ -122,7 +122,12 @@ TEST_F(FolderKeyDocumentSearch, KeepsAnEmptyRowForAKeyWithoutDatesAndTheEarlierR
     EXPECT_EQ(DocumentIds(m_dialog.selectedDocumentKeys()), std::vector<int> { 1 });
 
     refuse = true;
+    testsupport::ModalDialogDriver driver;
+    testsupport::ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
     m_dialog.searchButton()->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(shown.text.startsWith("The search could not be run")) << shown.text.toStdString();
     EXPECT_EQ(Column(results(), 0), (QStringList { "Key 1", "", "" }));
     EXPECT_EQ(DocumentIds(m_dialog.selectedDocumentKeys()), std::vector<int> { 1 });
 }

@@ -8,6 +8,7 @@
 #include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/view/applicationcomponent.h"
 #include "product/client/view/consoleview.h"
+#include "product/client/view/documentbrowserview.h"
 #include "product/client/view/documentkeyringview.h"
 #include "product/client/wizard/resetpasswordwizard.h"
 #include "product/client/wizard/restoredocumentwizard.h"
@@ -406,22 +407,28 @@ TEST_F(ConsoleViewTest, LogOffStopsWhileAnotherWindowRefusesToClose)
     EXPECT_EQ(RegistrySingleton::instance()->getUser().user_id(), ALICE);
 }
 
-TEST_F(ConsoleViewTest, LogOffAsksAboutAChangedKeyringAndGoesOnOrStaysAsAnswered)
+// A document's keyring window, shown, with a change the user has not saved: it asks before it closes.
+DocumentKeyringView* ShowChangedKeyring(int documentId, const char* documentName)
 {
-    {
-        ModalDialogDriver driver;
-        ASSERT_TRUE(logOnAs("alice", AlicePassword));
-    }
-    auto* keyring = new DocumentKeyringView(1000, "Welcome", nullptr);
-    QPointer<DocumentKeyringView> open(keyring);
+    auto* keyring = new DocumentKeyringView(documentId, QString::fromUtf8(documentName), nullptr);
     brv::data::DocumentKey key;
     key.mutable_document_key_user()->set_user_id(2);
     emit keyring->addDocumentKey(key);
     auto* tree = keyring->findChild<QTreeWidget*>();
     tree->topLevelItem(0)->setCheckState(1, Qt::Checked);
     emit tree->itemClicked(tree->topLevelItem(0), 1);
-    ASSERT_TRUE(keyring->isModified());
+    EXPECT_TRUE(keyring->isModified());
     keyring->show();
+    return keyring;
+}
+
+TEST_F(ConsoleViewTest, LogOffAsksAboutAChangedKeyringAndGoesOnOrStaysAsAnswered)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    QPointer<DocumentKeyringView> open(ShowChangedKeyring(1000, "Welcome"));
     server.clearRequests();
 
     for (const QMessageBox::StandardButton answer : { QMessageBox::Cancel, QMessageBox::Discard }) {
@@ -435,6 +442,52 @@ TEST_F(ConsoleViewTest, LogOffAsksAboutAChangedKeyringAndGoesOnOrStaysAsAnswered
     EXPECT_EQ(quits(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
+}
+
+TEST_F(ConsoleViewTest, LogOffAsksEveryWindowBeforeItClosesAnyOfThem)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    QPointer<QWidget> windows[]
+        = { ShowChangedKeyring(1000, "Welcome"), ShowChangedKeyring(1001, "To Do"), new DocumentBrowserView(nullptr) };
+    windows[2]->show();
+    server.clearRequests();
+
+    // Yes to the log-off, then the two keyrings' answers in the order they are asked; no window asks twice.
+    const auto logOff = [this](QMessageBox::StandardButton first, QMessageBox::StandardButton second) {
+        ModalDialogDriver driver;
+        for (const QMessageBox::StandardButton answer : { QMessageBox::Yes, first, second }) {
+            driver.expect(ModalDialogDriver::ClickMessageBoxButton(answer));
+        }
+        const bool loggedOff = console->logOff();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), 3);
+        return loggedOff;
+    };
+
+    // Discard in the first window asked, Cancel in the second: the log-off stops and no window has gone, the
+    // first one with its changes still there.
+    EXPECT_FALSE(logOff(QMessageBox::Discard, QMessageBox::Cancel));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows) {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+    }
+    for (int index : { 0, 1 }) {
+        EXPECT_TRUE(qobject_cast<DocumentKeyringView*>(windows[index].data())->isModified());
+    }
+    EXPECT_TRUE(loggedOn());
+    EXPECT_THAT(opcodes(), IsEmpty());
+
+    // Both agree: every window closes.
+    EXPECT_TRUE(logOff(QMessageBox::Discard, QMessageBox::Discard));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows) {
+        EXPECT_TRUE(window.isNull());
+    }
+    EXPECT_FALSE(loggedOn());
 }
 
 TEST_F(ConsoleViewTest, AWordThatCannotBeUploadedIsReportedAndLogOffGoesOn)

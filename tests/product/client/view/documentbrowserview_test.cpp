@@ -2,6 +2,7 @@
 
 #include "library/core/lib/registry.h"
 #include "library/gui/recorditem.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "product/client/search/documentsearchdialog.h"
@@ -34,6 +35,7 @@
 #include "schema/updatefolderrequest3.pb.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/fakedirectory.h"
+#include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
@@ -60,6 +62,8 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -500,6 +504,18 @@ template <typename Request> Request Parsed(const std::string& bytes)
     return request;
 }
 
+// The names of the fields that a record carries, in field order.
+std::vector<std::string> FieldsOf(const google::protobuf::Message& record)
+{
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    record.GetReflection()->ListFields(record, &fields);
+    std::vector<std::string> names;
+    for (const google::protobuf::FieldDescriptor* field : fields) {
+        names.emplace_back(field->name());
+    }
+    return names;
+}
+
 // The browser operations: the windows show the home folder, with the folder Projects and the document Welcome.
 class DocumentBrowserOperationsTest : public DocumentBrowserViewTest
 {
@@ -700,32 +716,30 @@ TEST_F(DocumentBrowserOperationsTest, RenamesAndRedescribesWithTheFieldsEachChan
             EXPECT_EQ(request.majorOpcode, folder ? 60 : 57);
             EXPECT_EQ(request.minorOpcode, row.minor);
         }
+        // Only the id and the changed field: the list's copy of the body, the descriptor or the other text may be
+        // older than what the server holds.
         const std::string& first = m_bus.requests()[0].request;
         if (folder) {
             const Folder sentFolder = Parsed<brv::data::UpdateFolderRequest>(first).folder();
             EXPECT_EQ(sentFolder.folder_id(), 110);
-            // Only the id and the changed field.
-            EXPECT_FALSE(sentFolder.has_folder_parent_id());
             EXPECT_EQ(row.minor == -49 ? sentFolder.folder_name() : sentFolder.folder_description(), "New text");
-            EXPECT_EQ(row.minor == -49 ? sentFolder.has_folder_description() : sentFolder.has_folder_name(), false);
+            EXPECT_EQ(FieldsOf(sentFolder),
+                (std::vector<std::string> { "folder_id", row.minor == -49 ? "folder_name" : "folder_description" }));
         } else {
             const Document sentDocument = Parsed<brv::data::UpdateDocumentRequest>(first).document();
             EXPECT_EQ(sentDocument.document_id(), 1000);
-            if (row.minor == -48) {
-                EXPECT_EQ(sentDocument.document_name(), "New text");
-                EXPECT_FALSE(sentDocument.has_document_body()) << "a rename sends the id and the name only";
-            } else {
-                EXPECT_EQ(sentDocument.document_description(), "New text");
-                EXPECT_EQ(sentDocument.document_body(), "the body") << "a redescribe sends the whole record";
-                EXPECT_EQ(sentDocument.document_name(), "Welcome");
-            }
+            EXPECT_EQ(
+                row.minor == -48 ? sentDocument.document_name() : sentDocument.document_description(), "New text");
+            EXPECT_EQ(FieldsOf(sentDocument),
+                (std::vector<std::string> {
+                    "document_id", row.minor == -48 ? "document_name" : "document_description" }));
         }
     }
 }
 
 TEST_F(DocumentBrowserOperationsTest, AppliesEveryAcceptedUpdateInEveryBrowserAndTellsARefusalOnlyBySender)
 {
-    // An editor's save (57, 0) reaches every browser: a later redescribe sends the saved body.
+    // An editor's save (57, 0) reaches every browser: a later copy carries the saved body.
     brv::data::UpdateDocumentRequest save;
     *save.mutable_document() = MakeDocument(1000, HOME_FOLDER_ID, "Welcome");
     save.mutable_document()->set_document_body("the saved body");
@@ -733,13 +747,25 @@ TEST_F(DocumentBrowserOperationsTest, AppliesEveryAcceptedUpdateInEveryBrowserAn
     // A refused save changes nothing.
     save.mutable_document()->set_document_body("refused");
     emit m_bus.deliverReply(57, -1, save.SerializeAsString(), 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(0));
+    m_other->mainPane()->copyItem(m_other->mainPane()->item(1));
+    Document copied;
+    ASSERT_TRUE(RecordMimeData::readDocument(*QGuiApplication::clipboard()->mimeData(), copied));
+    EXPECT_EQ(copied.document_body(), "the saved body");
+    // A redescribe leaves the body to the server; the item keeps its own and takes the new description.
     ModalDialogDriver driver;
     driver.expect(ModalDialogDriver::TypeAndAccept(QStringLiteral("Start here")));
+    m_bus.answer(57, { 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(1) });
     m_other->mainPane()->redescribeItem(m_other->mainPane()->item(1));
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(m_bus.requests().size(), 1U);
-    EXPECT_EQ(Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document().document_body(),
-        "the saved body");
+    EXPECT_FALSE(Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document().has_document_body());
+    for (DocumentBrowserView* window : { m_window, m_other }) {
+        const Document stored = recorditem::Stored<Document>(window->mainPane()->item(1), DocumentRecordRole);
+        EXPECT_EQ(stored.document_description(), "Start here");
+        EXPECT_EQ(stored.document_body(), "the saved body");
+        EXPECT_EQ(window->mainPane()->item(1)->toolTip(), "Start here");
+    }
+    m_bus.clear();
 
     // A rename that another client made shows in both; a refused one that this process did not send says nothing.
     brv::data::UpdateFolderRequest rename;
@@ -831,11 +857,18 @@ TEST_F(DocumentBrowserOperationsTest, MovesFromEitherPaneAndFollowsTheReplyInThe
     ASSERT_EQ(m_bus.requests().size(), 4U);
     const std::vector<std::pair<int, int>> expected { { 57, -22 }, { 60, -23 }, { 57, -22 }, { 60, -23 } };
     EXPECT_EQ(sent(), expected);
+    // The id, the new place and the name that the audit line shows; never the list's copy of the rest.
     const Document moved = Parsed<brv::data::UpdateDocumentRequest>(m_bus.requests()[0].request).document();
     EXPECT_EQ(moved.document_folder_id(), REPORTS_FOLDER_ID);
-    EXPECT_EQ(moved.document_body(), "the body") << "a move sends the whole record";
-    EXPECT_EQ(Parsed<brv::data::UpdateFolderRequest>(m_bus.requests()[3].request).folder().folder_parent_id(),
-        HOME_FOLDER_ID);
+    EXPECT_EQ(moved.document_name(), "Welcome");
+    EXPECT_EQ(FieldsOf(moved), (std::vector<std::string> { "document_id", "document_folder_id", "document_name" }));
+    const Folder movedFolder = Parsed<brv::data::UpdateFolderRequest>(m_bus.requests()[3].request).folder();
+    EXPECT_EQ(movedFolder.folder_parent_id(), HOME_FOLDER_ID);
+    EXPECT_EQ(FieldsOf(movedFolder), (std::vector<std::string> { "folder_id", "folder_parent_id", "folder_name" }));
+    // The browser that sent the move lists the moved items whole, from the records that were dragged.
+    const Document listed = recorditem::Stored<Document>(m_other->mainPane()->item(0), DocumentRecordRole);
+    EXPECT_EQ(listed.document_body(), "the body");
+    EXPECT_EQ(listed.document_folder_id(), HOME_FOLDER_ID);
 
     // Without a folder on show, a move into it goes nowhere.
     m_bus.clear();
@@ -879,20 +912,50 @@ TEST_F(DocumentBrowserOperationsTest, PastesACopyOfItsOwnClipboardDocumentNamedW
     EXPECT_TRUE(descriptor.has_active_region()) << "every field is set, empty where the copy has none";
     EXPECT_TRUE(descriptor.has_expiration_date());
 
-    // The name may have 63 characters, no more: 40 + 22 works, 42 + 22 is not pasted.
+    // The name may have 63 characters, no more: 40 + 22 works, 42 + 22 is not pasted, and the user is told why.
     struct Row
     {
         int nameLength;
         bool pasted;
     };
-    for (const Row& row : { Row { 40, true }, Row { 41, true }, Row { 42, false } }) {
+    for (const Row& row : { Row { 40, true }, Row { 41, true }, Row { 42, false }, Row { 60, false } }) {
         SCOPED_TRACE(row.nameLength);
         m_bus.clear();
+        m_boxes.clear();
+        ModalDialogDriver driver;
+        if (!row.pasted) {
+            driver.expect(ReadBox());
+        }
         budget.set_document_name(std::string(row.nameLength, 'n'));
         m_window->copyDocument(budget);
         m_window->pasteItem();
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(m_bus.requests().size(), row.pasted ? 1U : 0U);
+        if (!row.pasted) {
+            ASSERT_EQ(m_boxes.size(), 1U);
+            const std::string copyName = std::string(row.nameLength, 'n') + " - Copy (14:03:07.250)";
+            EXPECT_EQ(m_boxes[0],
+                "Paste: The document was not pasted: the name of its copy, '" + copyName
+                    + "', would be longer than 63 characters. Rename the document to a shorter name, then copy and "
+                      "paste it again.");
+        }
     }
+    // A name with markup shows as typed.
+    m_boxes.clear();
+    ModalDialogDriver driver;
+    driver.expect([this](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        m_boxes.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+    });
+    budget.set_document_name("<b>" + std::string(50, 'n') + "</b>");
+    m_window->copyDocument(budget);
+    m_window->pasteItem();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(m_boxes.size(), 1U);
+    EXPECT_NE(m_boxes[0].find("'<b>nnnn"), std::string::npos);
 
     // Without a folder on show, nothing.
     m_bus.clear();
@@ -974,6 +1037,20 @@ protected:
         m_keys.teach(m_server);
     }
 
+    // Carries the bus to the fake server as the client's server component does: a failed exchange comes back as
+    // (-1, 1) with no reply.
+    void carryTheBusToTheServer()
+    {
+        m_bus.setResponder([](const BusRecorder::Request& request) {
+            MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
+            if (!dispatcher.dispatch()) {
+                return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, std::string() });
+            }
+            return std::optional<BusRecorder::Answer>(BusRecorder::Answer {
+                dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() });
+        });
+    }
+
     // Searches for names like `like`, then opens every row found; keeps the dialog's title and the rows.
     ModalDialogDriver::Handler SearchAndOpenAll(const QString& like)
     {
@@ -1007,14 +1084,7 @@ protected:
 TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsTheServerDoes)
 {
     m_directory.teachChanges(m_server);
-    m_bus.setResponder([](const BusRecorder::Request& request) {
-        MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
-        if (!dispatcher.dispatch()) {
-            return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 2, 0, std::string() });
-        }
-        return std::optional<BusRecorder::Answer>(
-            BusRecorder::Answer { dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() });
-    });
+    carryTheBusToTheServer();
     DocumentBrowserView* other = open();
     for (DocumentBrowserView* window : { m_window, other }) {
         window->sidePane()->setCurrentRow(0);
@@ -1067,6 +1137,121 @@ TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsT
     EXPECT_EQ(Texts(*third->mainPane()), home);
     third->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
     EXPECT_EQ(Texts(*third->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", copyName }));
+}
+
+// The demo server lists a folder's documents whole, as the server does: a pasted copy carries the body of the
+// document copied, and the server keeps it.
+TEST_F(DocumentBrowserSearchTest, PastesACopyThatCarriesTheBodyOfTheListedDocument)
+{
+    testsupport::FakeDocumentContents contents([this](int id) { return m_directory.document(id); },
+        [](int, int) -> std::optional<DocumentKey> { return std::nullopt; });
+    contents.addDemo();
+    contents.teach(m_server);
+    m_directory.setDocumentRecordSource([&contents](int id) { return contents.document(id); });
+    m_directory.teachChanges(m_server);
+    carryTheBusToTheServer();
+    const std::string welcome = contents.document(1000)->document_body();
+    ASSERT_NE(welcome.find("Welcome to the Brolvane demo."), std::string::npos);
+
+    m_window->sidePane()->setCurrentRow(0);
+    m_window->sidePane()->open(m_window->sidePane()->item(0));
+    ASSERT_EQ(Texts(*m_window->mainPane()), QStringList({ "Projects", "Reports", "Welcome", "To Do" }));
+    m_window->mainPane()->setCurrentRow(2);
+    m_window->action(DocumentBrowserView::CopyAction)->trigger();
+    m_window->pasteItem();
+    ASSERT_EQ(sent().back(), std::make_pair(22, 1));
+    EXPECT_EQ(
+        Parsed<brv::data::InsertDocumentRequest>(m_bus.requests().back().request).document().document_body(), welcome);
+    ASSERT_EQ(m_window->mainPane()->count(), 5);
+    const int copyId = recorditem::Stored<Document>(m_window->mainPane()->item(4), DocumentRecordRole).document_id();
+    EXPECT_EQ(contents.document(copyId)->document_body(), welcome) << "the copy opens with the body it was made with";
+    // A fresh listing carries it too, so that a copy of the copy is not empty either.
+    m_window->openHomeFolder();
+    EXPECT_EQ(recorditem::Stored<Document>(m_window->mainPane()->item(4), DocumentRecordRole).document_body(), welcome);
+    m_directory.setDocumentRecordSource(nullptr);
+}
+
+// A listing whose exchange fails, or whose reply cannot be read, says so above an empty pane; the folder's second
+// request is not sent after the first failed; the next listing that works clears the notice.
+TEST_F(DocumentBrowserSearchTest, SaysThatAListingFailedInsteadOfShowingAnEmptyOrPartialList)
+{
+    using testsupport::FakeFault;
+    using Window = DocumentBrowserView;
+    carryTheBusToTheServer();
+    // A stalled server is given up on soon.
+    struct ShortStall
+    {
+        ShortStall() { MessageChannel::setStallTimeout(std::chrono::milliseconds(300)); }
+        ~ShortStall() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
+    } shortStall;
+    GroupKey fieldStaff;
+    fieldStaff.mutable_group_key_group()->set_group_id(2);
+    User bob = m_directory.user("bob");
+    const FolderKey drafts = MakeFolderKey(210, VIEW, 3600);
+    const auto openHome = [](Window& w) { w.sidePane()->open(w.sidePane()->item(0)); };
+    const char* folderText = "This folder could not be listed";
+    const char* keysText = "The keys you hold here could not be listed";
+    const std::vector<std::pair<int, int>> homeFolder { { 44, -38 } };
+    struct Row
+    {
+        const char* name;
+        FakeFault fault;
+        bool unreadableDocuments; // the documents' reply, after the folders' one came, does not parse
+        std::function<void(Window&)> open;
+        std::vector<std::pair<int, int>> sent;
+        const char* notice;
+    };
+    const Row rows[] = {
+        { "home folder, connection refused", FakeFault::of(FakeFault::Kind::CloseOnAccept), false, openHome, homeFolder,
+            folderText },
+        { "home folder, closed before the answer", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false, openHome,
+            homeFolder, folderText },
+        { "home folder, stalled", FakeFault::of(FakeFault::Kind::StallBeforeAnswer), false, openHome, homeFolder,
+            folderText },
+        { "home folder, garbled", FakeFault::of(FakeFault::Kind::WrongTag), false, openHome, homeFolder, folderText },
+        { "folder, documents unreadable after the folders came", FakeFault {}, true,
+            [](Window& w) { w.openFolder(MakeFolder(110, HOME_FOLDER_ID, "Projects")); }, { { 44, -38 }, { 41, -38 } },
+            folderText },
+        { "home groups", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false,
+            [](Window& w) { w.sidePane()->open(w.sidePane()->item(1)); }, { { 45, 1 } },
+            "Your home groups could not be listed" },
+        { "a group", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false,
+            [&](Window& w) { w.openGroupKey(fieldStaff); }, { { 54, 1 } },
+            "The users of this group could not be listed" },
+        { "a user", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false, [&](Window& w) { w.openUser(bob); },
+            { { 43, -6 } }, keysText },
+        { "a folder key, reply cut short", FakeFault::closeInsideHeader(10), false,
+            [&](Window& w) { w.openFolderKey(drafts); }, { { 43, -6 } }, keysText },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Something on show from before, which the failed listing must not leave standing.
+        m_server.setFault(FakeFault {});
+        openHome(*m_window);
+        ASSERT_EQ(m_window->mainPane()->count(), 4);
+        EXPECT_TRUE(m_window->listingNotice()->isHidden());
+        m_bus.clear();
+        m_server.setFault(row.fault);
+        if (row.unreadableDocuments) {
+            m_server.handle(41, -38, [](const testsupport::FakeRequest&) {
+                return testsupport::FakeReply { 0, 0, "not a reply" };
+            });
+        }
+        row.open(*m_window);
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(m_window->mainPane()->count(), 0);
+        EXPECT_FALSE(m_window->listingNotice()->isHidden());
+        EXPECT_TRUE(m_window->listingNotice()->text().startsWith(QString::fromLatin1(row.notice)))
+            << m_window->listingNotice()->text().toStdString();
+        EXPECT_EQ(m_window->sessionDuration().label()->text(), QString()) << "nothing open, nothing counted down";
+        m_directory.teach(m_server);
+    }
+
+    // The next listing that works replaces the notice with the list.
+    m_server.setFault(FakeFault {});
+    openHome(*m_window);
+    EXPECT_EQ(Texts(*m_window->mainPane()), QStringList({ "Projects", "Reports", "Welcome", "To Do" }));
+    EXPECT_TRUE(m_window->listingNotice()->isHidden());
 }
 
 TEST_F(DocumentBrowserSearchTest, SearchesTheFolderOnShowAndOpensTheChosenDocuments)

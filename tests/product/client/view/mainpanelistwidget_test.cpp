@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -291,6 +292,21 @@ protected:
         return nullptr;
     }
 
+    // The folder or document item of the id.
+    QListWidgetItem* item(int type, int id) const
+    {
+        for (int row = 0; row < m_pane->count(); ++row) {
+            QListWidgetItem* found = m_pane->item(row);
+            const int foundId = type == FolderItemType
+                ? found->data(FolderRecordRole).value<Folder>().folder_id()
+                : found->data(DocumentRecordRole).value<Document>().document_id();
+            if (found->type() == type && foundId == id) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     QPoint centre(const QListWidgetItem* item) const { return m_pane->visualItemRect(item).center(); }
     QPoint emptySpace() const { return QPoint(10, m_pane->viewport()->height() - 10); }
 
@@ -414,6 +430,84 @@ TEST_F(MainPane, MergesTheFieldsOfAnUpdateIntoTheStoredDocument)
     EXPECT_NE(item(DocumentItemType), nullptr);
     m_pane->removeFolderItem(7);
     EXPECT_EQ(item(DocumentItemType), nullptr);
+}
+
+// What a tool tip shows: Qt renders one that looks like markup as rich text.
+QString ShownToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip)) {
+        return toolTip;
+    }
+    QTextDocument shown;
+    shown.setHtml(toolTip);
+    return shown.toPlainText();
+}
+
+TEST_F(MainPane, ShowsEveryDescriptionInItsToolTipAsTyped)
+{
+    fill();
+    const char* markup = "<b>Q4</b> & \"plans\" <i>draft";
+    const std::vector<std::pair<const char*, std::function<const QListWidgetItem*()>>> paths = {
+        { "new folder",
+            [&] {
+                m_pane->addFolderItem(MakeFolder(30, "Marked", 1, markup));
+                return item(FolderItemType, 30);
+            } },
+        { "new document",
+            [&] {
+                m_pane->addDocumentItem(MakeDocument(31, "Marked", 1, markup));
+                return item(DocumentItemType, 31);
+            } },
+        { "redescribed folder",
+            [&] {
+                m_pane->redescribeFolderItem(MakeFolder(10, "", 0, markup));
+                return item(FolderItemType, 10);
+            } },
+        { "updated document",
+            [&] {
+                m_pane->updateDocumentItem(MakeDocument(20, "Budget", 1, markup));
+                return item(DocumentItemType, 20);
+            } },
+    };
+    for (const auto& [path, show] : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ShownToolTip(show()->toolTip()), QString::fromUtf8(markup));
+    }
+    // A description without markup is its own tool tip, and none is none.
+    m_pane->updateDocumentItem(MakeDocument(20, "Budget", 1, "a < b"));
+    EXPECT_EQ(item(DocumentItemType, 20)->toolTip(), QStringLiteral("a < b"));
+    m_pane->addDocumentItem(MakeDocument(32, "Bare", 1));
+    EXPECT_EQ(item(DocumentItemType, 32)->toolTip(), QString());
+}
+
+TEST_F(MainPane, CompletesAnItemListedFromAPartialRecordAndKeepsWhatItHolds)
+{
+    // Listed from a move's reply: the id, the new place and the name.
+    Document echoed;
+    echoed.set_document_id(20);
+    echoed.set_document_folder_id(7);
+    echoed.set_document_name("Budget 2026");
+    m_pane->addDocumentItem(echoed);
+    Document dragged = MakeDocument(20, "Budget", 1, "Draft");
+    dragged.set_document_body("<p>text</p>");
+    m_pane->completeDocumentItem(dragged);
+    Folder folder = MakeFolder(10, "Plans", 7);
+    folder.clear_folder_description();
+    m_pane->addFolderItem(folder);
+    m_pane->completeFolderItem(MakeFolder(10, "Old plans", 1, "Next year"));
+    m_pane->completeDocumentItem(MakeDocument(99, "Not shown"));
+
+    const QListWidgetItem* document = item(DocumentItemType, 20);
+    const Document stored = document->data(DocumentRecordRole).value<Document>();
+    EXPECT_EQ(document->text(), QStringLiteral("Budget 2026"));
+    EXPECT_EQ(document->toolTip(), QStringLiteral("Draft"));
+    EXPECT_EQ(stored.document_body(), "<p>text</p>");
+    EXPECT_EQ(stored.document_folder_id(), 7);
+    const QListWidgetItem* plans = item(FolderItemType, 10);
+    EXPECT_EQ(plans->text(), QStringLiteral("Plans"));
+    EXPECT_EQ(plans->toolTip(), QStringLiteral("Next year"));
+    EXPECT_EQ(plans->data(FolderRecordRole).value<Folder>().folder_parent_id(), 7);
+    EXPECT_EQ(m_pane->count(), 2);
 }
 
 TEST_F(MainPane, FindsEachOfTenThousandDocumentsOnce)

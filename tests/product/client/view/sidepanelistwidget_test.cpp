@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -231,6 +232,20 @@ TEST_F(SidePane, KeepsOneShortcutPerIdentityThatFollowsRenamesDescriptionsAndDel
     m_pane->removeFolderShortcutItem(210);
     EXPECT_EQ(
         texts(), QStringList({ "Home Folder", "Home Groups", "Field Staff", "Marley, Bob", "Castillo, ", "Drafts" }));
+}
+
+TEST_F(SidePane, ShowsAFolderDescriptionWithMarkupAsTypedInItsToolTip)
+{
+    const QString markup = QStringLiteral("<b>Q4</b> & plans");
+    const auto shown = [this] {
+        QTextDocument document;
+        document.setHtml(m_pane->item(2)->toolTip());
+        return document.toPlainText();
+    };
+    m_pane->addFolderShortcutItem(MakeFolder(110, "Projects", "<b>Q4</b> & plans"));
+    EXPECT_EQ(shown(), markup);
+    m_pane->redescribeFolderShortcutItem(MakeFolder(110, "", "<i>Q5</i>"));
+    EXPECT_EQ(shown(), QStringLiteral("<i>Q5</i>"));
 }
 
 TEST_F(SidePane, SkipsAUserWithTheNullIdWithAWarning)

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
@@ -111,6 +112,14 @@ protected:
             }
         }
         return selects;
+    }
+
+    // The page's line that says a list could not be read: shown with its text, or hidden (an empty text).
+    static QString failureLine(const QWizardPage* page)
+    {
+        const auto* line = page->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_NE(line, nullptr);
+        return line != nullptr && !line->isHidden() ? line->text() : QString();
     }
 
     static void click(QAbstractItemView* view, const QModelIndex& index)
@@ -466,6 +475,31 @@ TEST_F(RestoreDocumentWizardTest, ADoubleClickedRevisionOpensReadOnlyAndKeepsThe
     EXPECT_EQ(revisionTexts().size(), 3);
 }
 
+TEST_F(RestoreDocumentWizardTest, AListThatCouldNotBeReadSaysSoInsteadOfLookingEmpty)
+{
+    EXPECT_EQ(failureLine(page), QString());
+    server.setFault(FakeFault::of(FakeFault::Kind::CloseBeforeAnswer));
+    page->initializePage();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(failureLine(page).startsWith("The deleted documents could not be listed"))
+        << failureLine(page).toStdString();
+    server.setFault({});
+    page->initializePage();
+    EXPECT_EQ(failureLine(page), QString());
+    ASSERT_EQ(table->rowCount(), 5);
+
+    server.setFault(FakeFault::of(FakeFault::Kind::WrongTag));
+    clickName("Budget");
+    EXPECT_EQ(revisions->count(), 0);
+    EXPECT_TRUE(failureLine(page).startsWith("The revisions of this document could not be listed"))
+        << failureLine(page).toStdString();
+    EXPECT_FALSE(nextEnabled());
+    server.setFault({});
+    clickName("Budget");
+    EXPECT_EQ(failureLine(page), QString());
+    EXPECT_EQ(revisions->count(), 3);
+}
+
 TEST_F(RestoreDocumentWizardTest, TheConfirmationRefusesAFolderWithoutANameOutsideHome)
 {
     QWizardPage* confirmation = wizard->page(RestoreDocumentWizard::ConfirmationPageId);
@@ -612,10 +646,12 @@ TEST_F(RestoreDocumentSelectFolderTest, AFailedListingOnEntryKeepsNextDisabledUn
     goToPage();
     EXPECT_TRUE(folders().isEmpty());
     EXPECT_FALSE(nextEnabled());
+    EXPECT_TRUE(failureLine(page).startsWith("The folders could not be listed")) << failureLine(page).toStdString();
     server.setFault({});
     page->selectHomeFolder();
     EXPECT_EQ(folders(), QStringList({ "Projects", "Reports" }));
     EXPECT_TRUE(nextEnabled());
+    EXPECT_EQ(failureLine(page), QString());
 }
 
 } // namespace

@@ -85,10 +85,11 @@ KeyringView::~KeyringView()
     Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
 }
 
-void KeyringView::initializeKeyringView(
-    AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey, QAction* setRevision)
+void KeyringView::initializeKeyringView(AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey,
+    QAction* setRevision, const ChangeOpcodes& opcodes)
 {
     m_keyTree = keyTree;
+    m_opcodes = opcodes;
     setWindowCaption(title, QString::fromStdString(MessageDispatcher::getServerName()), QString());
     setWindowIcon(Icon(WINDOW_ICON));
     setCentralWidget(keyTree);
@@ -176,7 +177,68 @@ bool KeyringView::isModified() const
     return false;
 }
 
+void KeyringView::reportNotListed(const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), tr("KeysNotListed").arg(name),
+        QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void KeyringView::receiveRequest(const common::Opcode, const common::Opcode, const std::string&) { }
+
+void KeyringView::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string&,
+    const common::Ercode, const common::Ercode, const std::string&)
+{
+    if (minorOpcode == KEYRING_MINOR_OPCODE) {
+        noteFailedChange(majorOpcode);
+    }
+}
+
+void KeyringView::noteFailedChange(common::Opcode majorOpcode)
+{
+    if (m_asking == 0) {
+        return;
+    }
+    m_insertFailed = m_insertFailed || majorOpcode == m_opcodes.insert;
+    m_updateFailed = m_updateFailed || majorOpcode == m_opcodes.update;
+    m_removeFailed = m_removeFailed || majorOpcode == m_opcodes.remove;
+}
+
+KeyringView::ChangeBatch::ChangeBatch(KeyringView& view)
+    : m_view(view)
+{
+    ++m_view.m_batches;
+}
+
+KeyringView::ChangeBatch::~ChangeBatch()
+{
+    if (--m_view.m_batches == 0) {
+        m_view.reportFailedChanges();
+    }
+}
+
+void KeyringView::reportFailedChanges()
+{
+    QStringList failed;
+    if (m_insertFailed) {
+        failed << tr("KeysNotCreated");
+    }
+    if (m_updateFailed) {
+        failed << tr("KeysNotSaved");
+    }
+    if (m_removeFailed) {
+        failed << tr("KeysNotDeleted");
+    }
+    m_insertFailed = m_updateFailed = m_removeFailed = false;
+    if (failed.isEmpty()) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), failed.join(QLatin1Char('\n')),
+        QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 QTreeWidgetItem* KeyringView::currentKeyRow() const
 {
@@ -208,6 +270,7 @@ void KeyringView::saveKey()
 void KeyringView::saveAllKeys()
 {
     // A reply may remove rows (a delete from another window travels the same bus), so the rows are taken first.
+    const ChangeBatch batch(*this);
     QList<QTreeWidgetItem*> rows;
     for (int index = 0; index < m_keyTree->topLevelItemCount(); ++index) {
         rows.append(m_keyTree->topLevelItem(index));

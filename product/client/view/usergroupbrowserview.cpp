@@ -25,6 +25,7 @@
 #include "schema/updateusergrouprequest3.pb.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -254,9 +255,14 @@ void UserGroupBrowserView::newUserGroup()
 void UserGroupBrowserView::userGroupSelected(brv::data::UserGroup userGroup)
 {
     setMode(modeUserGroupSelected);
+    const std::optional<brv::data::Users> members = usergroupbrowserview::GetGroupUsers(userGroup);
+    if (!members) {
+        // An empty member list would say that the group has no member; nobody's members are listed.
+        m_mainPane->setMembersListed(false, QString::fromStdString(userGroup.user_group_name()));
+        return;
+    }
     m_listedUserGroupId = userGroup.user_group_group_id();
-    const brv::data::Users members = usergroupbrowserview::GetGroupUsers(userGroup);
-    for (const User& member : members.user()) {
+    for (const User& member : members->user()) {
         emit addUserItem(member);
     }
 }
@@ -296,9 +302,18 @@ void UserGroupBrowserView::editUserGroup(brv::data::UserGroup userGroup)
 
 void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
 {
+    const std::optional<brv::data::Users> members = usergroupbrowserview::GetGroupUsers(userGroup);
+    if (!members) {
+        // Without the members the dialog would offer them again.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+            tr("MembersNotListedNoneAdded").arg(QString::fromStdString(userGroup.user_group_name())), QMessageBox::Ok,
+            this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     SelectUsersDialog dialog(this);
-    const brv::data::Users members = usergroupbrowserview::GetGroupUsers(userGroup);
-    for (const User& member : members.user()) {
+    for (const User& member : members->user()) {
         dialog.addExcludedUser(member.user_id());
     }
     dialog.addExcludedUserGroup(userGroup.user_group_group_id());
@@ -470,6 +485,7 @@ void UserGroupBrowserView::enterMode(int mode)
     }
     if (mode == modeStart || mode == modeUserGroupSelected || mode == modeUserGroupDeleted) {
         m_mainPane->clear();
+        m_mainPane->setMembersListed(true);
         m_listedUserGroupId.reset();
     }
 }
@@ -478,16 +494,16 @@ void UserGroupBrowserView::leaveMode(int) { }
 
 namespace usergroupbrowserview {
 
-brv::data::Users GetGroupUsers(const brv::data::UserGroup& userGroup)
+std::optional<brv::data::Users> GetGroupUsers(const brv::data::UserGroup& userGroup)
 {
     brv::data::SelectUserGroupUserRequest request;
     request.set_user_group_user_user_group_group_id(userGroup.user_group_group_id());
     request.set_exclude_session_user_id(true);
     brv::data::SelectUserGroupUserReply reply;
-    brv::data::Users users;
     if (!serverexchange::Exchange(SELECT_USER_GROUP_USER_OPCODE, request, reply)) {
-        return users;
+        return std::nullopt;
     }
+    brv::data::Users users;
     for (const brv::data::UserGroupUser& member : reply.user_group_user()) {
         *users.add_user() = member.user();
     }

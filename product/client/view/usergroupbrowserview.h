@@ -93,8 +93,8 @@ private:
 
 namespace usergroupbrowserview {
 
-// The members of the group, the logged-on user left out, in the server's order; none when the exchange fails or
+// The members of the group, the logged-on user left out, in the server's order; nothing when the exchange fails or
 // the reply does not parse.
-brv::data::Users GetGroupUsers(const brv::data::UserGroup& userGroup);
+std::optional<brv::data::Users> GetGroupUsers(const brv::data::UserGroup& userGroup);
 
 } // namespace usergroupbrowserview

@@ -3,6 +3,7 @@
 #include "library/core/lib/utils.h"
 #include "library/core/proxy/userreader.h"
 #include "library/gui/itemtype.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 
 #include <QMessageBox>
@@ -29,6 +30,7 @@ User StoredUser(const QListWidgetItem* item)
 UserGroupMainPaneListWidget::UserGroupMainPaneListWidget(QWidget* parent)
     : AbstractMainPaneListWidget(parent)
     , m_userIcon(QString::fromLatin1(USER_ICON))
+    , m_notice(new ListNotice(this))
 {
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupMainPaneListWidget::forgetRows);
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
@@ -45,6 +47,11 @@ UserGroupMainPaneListWidget::~UserGroupMainPaneListWidget()
 QListWidgetItem* UserGroupMainPaneListWidget::findUserItem(int userId) const
 {
     return m_items.value(userId, nullptr);
+}
+
+void UserGroupMainPaneListWidget::setMembersListed(bool listed, const QString& userGroupName)
+{
+    m_notice->say(listed ? QString() : tr("MembersNotListed").arg(userGroupName));
 }
 
 void UserGroupMainPaneListWidget::addUserItem(brv::data::User user)

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QIcon>
 
+class ListNotice;
+
 // The right-hand list of the user-group window: the members of the group selected on the left, as "Last, First"
 // rows in the order the window adds them, at most one row per user id (an id that a record does not carry counts
 // as 0). Every row keeps its User record at its record role and is found by user id through an index kept beside
@@ -21,6 +23,9 @@ public:
 
     // The row of the user id; null when none.
     QListWidgetItem* findUserItem(int userId) const;
+    // Whether the rows are the members of a group: when not, a line over the list says that the members of the
+    // group `userGroupName` could not be listed.
+    void setMembersListed(bool listed, const QString& userGroupName = QString());
 
 signals:
     void userSelected(QListWidgetItem* item);
@@ -39,5 +44,6 @@ private:
     void forgetRows(const QModelIndex& parent, int first, int last);
 
     const QIcon m_userIcon;
+    ListNotice* const m_notice;
     QHash<int, QListWidgetItem*> m_items;
 };

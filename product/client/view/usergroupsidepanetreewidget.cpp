@@ -2,6 +2,7 @@
 
 #include "library/core/lib/registry.h"
 #include "library/gui/itemtype.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 #include "library/gui/serverexchange.h"
 #include "schema/selectusergroupreply3.pb.h"
@@ -18,16 +19,16 @@ using brv::data::UserGroup;
 constexpr int SELECT_USER_GROUP_OPCODE = 52;
 constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
 
-// The groups that the logged-on user owns, in the server's order; none when the exchange fails or the reply does
-// not parse.
-brv::data::SelectUserGroupReply LoadUserGroups()
+// The groups that the logged-on user owns, in the server's order; nothing when the exchange fails or the reply
+// does not parse.
+std::optional<brv::data::SelectUserGroupReply> LoadUserGroups()
 {
     const brv::data::User& user = RegistrySingleton::instance()->getUser();
     brv::data::SelectUserGroupRequest request;
     request.set_user_group_user_id(user.has_user_id() ? user.user_id() : 0);
     brv::data::SelectUserGroupReply reply;
     if (!serverexchange::Exchange(SELECT_USER_GROUP_OPCODE, request, reply)) {
-        reply.Clear();
+        return std::nullopt;
     }
     return reply;
 }
@@ -44,9 +45,14 @@ UserGroupSidePaneTreeWidget::UserGroupSidePaneTreeWidget(QWidget* parent)
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupSidePaneTreeWidget::forgetRows);
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
 
-    const brv::data::SelectUserGroupReply reply = LoadUserGroups();
-    for (const UserGroup& userGroup : reply.user_group()) {
-        addUserGroupItem(userGroup);
+    const std::optional<brv::data::SelectUserGroupReply> reply = LoadUserGroups();
+    if (reply) {
+        for (const UserGroup& userGroup : reply->user_group()) {
+            addUserGroupItem(userGroup);
+        }
+    } else {
+        // An empty tree would say that the user owns no group.
+        (new ListNotice(this))->say(tr("UserGroupsNotListed"));
     }
     connect(this, &QTreeWidget::itemSelectionChanged, this,
         &UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged);

@@ -298,16 +298,20 @@ TEST_F(KeyringViewTest, ClosingWithUnsavedKeysAsksAndSaveClosesOnlyWhenTheServer
     TogglePermission(tree(view), tree(view).topLevelItem(1));
     ASSERT_TRUE(view.isModified());
 
-    // Cancel keeps it open; the server refusing the save keeps it open too.
+    // Cancel keeps it open; the server refusing the save keeps it open too, and says why.
     ModalDialogDriver::ShownMessageBox shown;
+    QString refusedTitle;
+    QString refused;
     bus.answer(59, { 3, 0, {} });
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Cancel));
         driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Save));
+        driver.expect(ModalDialogDriver::NoteMessageBox(refusedTitle, refused));
         EXPECT_FALSE(view.close());
         EXPECT_FALSE(view.close());
     }
+    EXPECT_EQ(refused, "The server did not save every key: the keys it did not save keep their changes.");
     EXPECT_EQ(shown.text, "Do you want to save your changes?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Save);
     EXPECT_EQ(sent(59).size(), 1u);
@@ -335,6 +339,52 @@ TEST_F(KeyringViewTest, DiscardClosesWithoutSending)
         EXPECT_TRUE(view.close());
     }
     EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked)
+{
+    DocumentKeyringView& view = documentKeyring(3);
+    DocumentKeyringView& other = documentKeyring(3);
+    const struct
+    {
+        const char* name;
+        common::Opcode opcode;
+        BusRecorder::Answer answer;
+        const char* command;
+        std::vector<ModalDialogDriver::Handler> before;
+        const char* said;
+        int rows;
+    } cases[] = {
+        { "a save refused", 56, { 3, 0, {} }, "Save", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "every save of a Save All refused, told once", 56, { -1, 1, {} }, "Save All", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "a delete with the server gone", 6, { -1, 1, {} }, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) }, "The server did not delete the key.", 3 },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        TogglePermission(tree(view), tree(view).topLevelItem(1));
+        tree(view).setCurrentItem(tree(view).topLevelItem(1));
+        bus.answer(each.opcode, each.answer);
+        ModalDialogDriver driver;
+        for (const ModalDialogDriver::Handler& handler : each.before) {
+            driver.expect(handler);
+        }
+        QString title;
+        QString text;
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        Action(view, each.command)->trigger();
+        ASSERT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), static_cast<int>(each.before.size()) + 1);
+        EXPECT_EQ(text, each.said);
+        EXPECT_TRUE(view.isModified());
+        EXPECT_EQ(tree(view).topLevelItemCount(), each.rows);
+        EXPECT_EQ(tree(other).topLevelItemCount(), each.rows);
+        Action(view, "Revert All")->trigger();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "product/client/view/usergroupbrowserview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/selectuserswidget.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
@@ -614,6 +615,47 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
         EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
+}
+
+TEST_F(UserGroupBrowserViewTest, ListsThatCouldNotBeReadSaySoAndNeverPassForEmpty)
+{
+    const auto notice = [](QWidget* pane) {
+        const ListNotice* shown = pane->findChild<ListNotice*>();
+        return shown != nullptr && !shown->isHidden() ? shown->text() : QString();
+    };
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    UserGroupBrowserView& failed = open();
+    EXPECT_EQ(groups(failed)->topLevelItemCount(), 0);
+    EXPECT_EQ(notice(groups(failed)), "Your user groups could not be listed: the server did not answer as expected.");
+    EXPECT_EQ(state(failed), "10000");
+
+    server.setFault({});
+    UserGroupBrowserView& window = open();
+    EXPECT_EQ(notice(groups(window)), "");
+    EXPECT_EQ(notice(members(window)), "");
+
+    // The members of a group chosen while the server fails are unknown, not none; Add User says why it adds nobody.
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    select(window, "Audit Circle");
+    EXPECT_EQ(members(window)->count(), 0);
+    EXPECT_EQ(notice(members(window)),
+        "The members of 'Audit Circle' could not be listed: the server did not answer as expected.");
+    ModalDialogDriver driver;
+    QString title;
+    QString text;
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+    newUser(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 1) << "no users dialog after the failed member list";
+    EXPECT_EQ(text,
+        "The members of 'Audit Circle' could not be listed, so no user can be added now: the server did not answer "
+        "as expected.");
+    EXPECT_EQ(busRequests(33), 0u);
+
+    server.setFault({});
+    select(window, "Project Team");
+    EXPECT_EQ(members(window)->count(), 3);
+    EXPECT_EQ(notice(members(window)), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "product/client/view/usergroupsidepanetreewidget.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
@@ -79,11 +80,15 @@ TEST_F(UserGroupSidePaneTest, LoadsTheGroupsOfTheLoggedOnUserAsUnselectedRows)
     EXPECT_EQ(pane.findUserGroupItem(3), row);
 }
 
-TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmpty)
+TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmptyAndSaysSo)
 {
     MessageDispatcher::setServerName("");
     UserGroupSidePaneTreeWidget pane(nullptr);
     EXPECT_EQ(pane.topLevelItemCount(), 0);
+    const ListNotice* notice = pane.findChild<ListNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), "Your user groups could not be listed: the server did not answer as expected.");
 }
 
 TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)

@@ -5,12 +5,11 @@
 #include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 #include "library/gui/serverexchange.h"
+#include "library/gui/toplevelitemindex.h"
 #include "schema/selectusergroupreply3.pb.h"
 #include "schema/selectusergrouprequest3.pb.h"
 
 #include <QMessageBox>
-
-#include <algorithm>
 
 namespace {
 
@@ -38,12 +37,11 @@ std::optional<brv::data::SelectUserGroupReply> LoadUserGroups()
 UserGroupSidePaneTreeWidget::UserGroupSidePaneTreeWidget(QWidget* parent)
     : AbstractSidePaneTreeWidget(parent)
     , m_userGroupIcon(QString::fromLatin1(USER_GROUP_ICON))
+    , m_items(new TopLevelItemIndex(this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setColumnCount(1);
     setHeaderHidden(true);
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupSidePaneTreeWidget::forgetRows);
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
 
     const std::optional<brv::data::SelectUserGroupReply> reply = LoadUserGroups();
     if (reply) {
@@ -61,15 +59,13 @@ UserGroupSidePaneTreeWidget::UserGroupSidePaneTreeWidget(QWidget* parent)
 // The tree's own teardown removes the rows; by then this part of the pane is gone.
 UserGroupSidePaneTreeWidget::~UserGroupSidePaneTreeWidget()
 {
-    disconnect(model(), nullptr, this, nullptr);
     disconnect(this, &QTreeWidget::itemSelectionChanged, this,
         &UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged);
 }
 
 QTreeWidgetItem* UserGroupSidePaneTreeWidget::findUserGroupItem(int userGroupId) const
 {
-    const auto found = m_items.constFind(userGroupId);
-    return found == m_items.cend() || found->empty() ? nullptr : found->front();
+    return m_items->first(userGroupId);
 }
 
 std::optional<brv::data::UserGroup> UserGroupSidePaneTreeWidget::storedUserGroup(const QTreeWidgetItem* item)
@@ -91,7 +87,7 @@ void UserGroupSidePaneTreeWidget::addUserGroupItem(brv::data::UserGroup userGrou
     item->setIcon(0, m_userGroupIcon);
     item->setData(0, UserGroupRecordRole, QVariant::fromValue(userGroup));
     addTopLevelItem(item);
-    m_items[userGroup.user_group_group_id()].push_back(item);
+    m_items->add(item, userGroup.user_group_group_id());
 }
 
 void UserGroupSidePaneTreeWidget::updateUserGroup(brv::data::UserGroup userGroup)
@@ -157,23 +153,5 @@ void UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged()
         emit userGroupNotSelected();
     } else if (const auto userGroup = storedUserGroup(item)) {
         emit userGroupSelected(*userGroup);
-    }
-}
-
-void UserGroupSidePaneTreeWidget::forgetRows(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid()) {
-        return;
-    }
-    for (int row = first; row <= last; ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        const auto found = m_items.find(item->data(0, UserGroupRecordRole).value<UserGroup>().user_group_group_id());
-        if (found == m_items.end()) {
-            continue;
-        }
-        found->erase(std::remove(found->begin(), found->end(), item), found->end());
-        if (found->empty()) {
-            m_items.erase(found);
-        }
     }
 }

@@ -3,11 +3,11 @@
 #include "library/gui/abstractsidepanetreewidget.h"
 #include "schema/usergroup3.pb.h"
 
-#include <QHash>
 #include <QIcon>
 
 #include <optional>
-#include <vector>
+
+class TopLevelItemIndex;
 
 // The left-hand tree of the user-group window: the user groups that the logged-on user owns, one top-level row
 // each, loaded once from the server while the pane is built (before its selection signal is connected, so loading
@@ -50,10 +50,7 @@ public slots:
     void userGroupsTreeWidgetItemSelectionChanged();
 
 private:
-    // Keeps the index in step with the rows, however they go.
-    void forgetRows(const QModelIndex& parent, int first, int last);
-
     const QIcon m_userGroupIcon;
-    // Per group id, its rows from the top.
-    QHash<int, std::vector<QTreeWidgetItem*>> m_items;
+    // Per group id that a row was filed under, its rows from the top; a row leaves it however it leaves the tree.
+    TopLevelItemIndex* const m_items;
 };

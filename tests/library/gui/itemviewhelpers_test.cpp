@@ -1,4 +1,5 @@
 #include "library/gui/listnotice.h"
+#include "library/gui/toplevelitemindex.h"
 
 #include <QTreeWidget>
 
@@ -11,6 +12,39 @@ QTreeWidgetItem* Row(QTreeWidget& tree, const QString& text)
     auto* row = new QTreeWidgetItem(&tree, QStringList { text });
     new QTreeWidgetItem(row, QStringList { text + " child" });
     return row;
+}
+
+TEST(TopLevelItemIndex, FindsTheFirstRowOfAnIdInFilingOrderWhileRowsLeaveAnyWay)
+{
+    QTreeWidget tree;
+    TopLevelItemIndex index(&tree);
+    QTreeWidgetItem* first = Row(tree, "first");
+    QTreeWidgetItem* second = Row(tree, "second");
+    QTreeWidgetItem* other = Row(tree, "other");
+    index.add(first, 7);
+    index.add(second, 7);
+    index.add(other, 0);
+    EXPECT_EQ(index.first(7), first);
+    EXPECT_EQ(index.first(0), other);
+    EXPECT_EQ(index.first(8), nullptr);
+
+    // A row below a filed one leaves nothing behind; a filed row that leaves gives way to the next of its id.
+    delete first->child(0);
+    EXPECT_EQ(index.size(), 3);
+    delete first;
+    EXPECT_EQ(index.first(7), second);
+    delete tree.takeTopLevelItem(tree.indexOfTopLevelItem(second));
+    EXPECT_EQ(index.first(7), nullptr);
+    EXPECT_EQ(index.size(), 1);
+
+    // Filing a row again moves it to its new id.
+    index.add(other, 9);
+    EXPECT_EQ(index.first(0), nullptr);
+    EXPECT_EQ(index.first(9), other);
+
+    tree.clear();
+    EXPECT_EQ(index.size(), 0);
+    EXPECT_EQ(index.first(9), nullptr);
 }
 
 TEST(ListNotice, ShowsItsTextAsTypedInTheMiddleOfAnEmptyViewAndAlongTheBottomOfAFullOne)

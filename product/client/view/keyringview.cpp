@@ -32,10 +32,6 @@ constexpr char SET_EXPIRATION_DATE_ICON[] = ":icons/32x32/hourglass.png";
 constexpr char SET_PASSCODE_ICON[] = ":icons/32x32/lock3.png";
 constexpr char DELETE_ICON[] = ":icons/32x32/key_delete.png";
 
-// A key's daily window is stored as times of day; "00:00:00" to "00:00:00" means none.
-const QString TIME_FORMAT = QStringLiteral("hh:mm:ss");
-constexpr char NO_TIME[] = "00:00:00";
-
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
 
@@ -362,16 +358,11 @@ template <typename Wizard, typename Apply> void KeyringView::runConditionWizard(
 void KeyringView::setActiveHours()
 {
     runConditionWizard<SetActiveHoursWizard>([this](QTreeWidgetItem* row, const SetActiveHoursWizard& wizard) {
-        const bool window = keyconditions::HasDailyWindow(
-            wizard.restrictedHours(), wizard.activeFrom(), wizard.activeTo(), wizard.activeRegion());
-        // Restricted hours that make no window (equal times, no region) change nothing.
-        if (wizard.restrictedHours() && !window) {
-            return;
-        }
-        changeConditions(row, [&wizard, window](KeyConditionWriter& conditions) {
-            conditions.setActiveFrom(window ? wizard.activeFrom().toString(TIME_FORMAT).toStdString() : NO_TIME);
-            conditions.setActiveTo(window ? wizard.activeTo().toString(TIME_FORMAT).toStdString() : NO_TIME);
-            conditions.setActiveRegion(window ? wizard.activeRegion().toStdString() : std::string());
+        // Restricted hours that make no window (equal times, no region) are stored as no restriction, as the
+        // wizard's confirmation says.
+        changeConditions(row, [&wizard](KeyConditionWriter& conditions) {
+            keyconditions::WriteDailyWindow(
+                conditions, wizard.restrictedHours(), wizard.activeFrom(), wizard.activeTo(), wizard.activeRegion());
         });
     });
 }

@@ -16,6 +16,7 @@
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
+#include "tests/support/timezonetable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTime>
 #include <QToolBar>
 #include <QWizard>
@@ -472,25 +474,51 @@ TEST_F(KeyringSetCommandTest, SessionDurationIsSavedAtOnceInSeconds)
     EXPECT_EQ(update->folder_key().folder_key_security_descriptor().session_duration(), 7200);
 }
 
-TEST_F(KeyringSetCommandTest, ActiveHoursWithoutAWindowChangeNothing)
+TEST_F(KeyringSetCommandTest, ActiveHoursWithoutAWindowStoreWhatTheConfirmationSaid)
 {
+    // The regions to restrict hours in, as the running client has them.
+    testsupport::LoadTimeZoneTable();
     DocumentKeyringView& view = documentKeyring(2);
-    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
-        Finish({ { "restrictedHours", true }, { "fromTime", QTime(9, 0) }, { "toTime", QTime(9, 0) } })));
-    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
-        Finish({ { "restrictedHours", true }, { "fromTime", QTime(17, 0) }, { "toTime", QTime(9, 0) } })));
-
-    // Unrestricted hours store the empty window.
-    brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
-    held.mutable_document_key_security_descriptor()->set_active_from("08:00:00");
-    held.mutable_document_key_security_descriptor()->set_active_region("Europe/Paris");
-    emit view.updateDocumentKey(held);
-    const auto descriptor = runOnDocument(view, "Set Active Hours...", Finish({}));
-    ASSERT_TRUE(descriptor);
-    EXPECT_EQ(descriptor->active_from(), "00:00:00");
-    EXPECT_EQ(descriptor->active_to(), "00:00:00");
-    EXPECT_TRUE(descriptor->has_active_region());
-    EXPECT_EQ(descriptor->active_region(), "");
+    const QTime nine(9, 0);
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> fields;
+    } cases[] = {
+        { "equal times", { { "restrictedHours", true }, { "fromTime", nine }, { "toTime", nine } } },
+        { "end before start", { { "restrictedHours", true }, { "fromTime", QTime(17, 0) }, { "toTime", nine } } },
+        { "unrestricted", {} },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The key holds a window of its own until the wizard ends.
+        brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
+        held.mutable_document_key_security_descriptor()->set_active_from("08:00:00");
+        held.mutable_document_key_security_descriptor()->set_active_to("17:00:00");
+        held.mutable_document_key_security_descriptor()->set_active_region("Europe/Paris");
+        emit view.updateDocumentKey(held);
+        QString confirmation;
+        bool finishEnabled = false;
+        const auto descriptor = runOnDocument(view, "Set Active Hours...", [&](QWidget* dialog) {
+            auto* wizard = qobject_cast<QWizard*>(dialog);
+            ASSERT_NE(wizard, nullptr);
+            for (const auto& [name, value] : each.fields) {
+                wizard->setField(QString::fromLatin1(name), value);
+            }
+            wizard->next();
+            wizard->next();
+            confirmation = wizard->currentPage()->findChild<QTextEdit*>()->toPlainText();
+            finishEnabled = wizard->button(QWizard::FinishButton)->isEnabled();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        EXPECT_TRUE(finishEnabled);
+        EXPECT_THAT(confirmation.toStdString(), testing::HasSubstr("will not have restricted hours"));
+        ASSERT_TRUE(descriptor);
+        EXPECT_EQ(descriptor->active_from(), "00:00:00");
+        EXPECT_EQ(descriptor->active_to(), "00:00:00");
+        EXPECT_TRUE(descriptor->has_active_region());
+        EXPECT_EQ(descriptor->active_region(), "");
+    }
 }
 
 TEST_F(KeyringSetCommandTest, ExpirationIsTheChosenDayWhateverTheZone)

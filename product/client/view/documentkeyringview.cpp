@@ -156,7 +156,7 @@ void DocumentKeyringView::newKey()
 
 void DocumentKeyringView::setRevision()
 {
-    QTreeWidgetItem* row = currentKeyRow();
+    QTreeWidgetItem* row = selectedKeyRow();
     if (row == nullptr) {
         return;
     }

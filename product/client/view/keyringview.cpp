@@ -236,15 +236,17 @@ void KeyringView::reportFailedChanges()
     box.exec();
 }
 
-QTreeWidgetItem* KeyringView::currentKeyRow() const
+QTreeWidgetItem* KeyringView::selectedKeyRow() const
 {
-    QTreeWidgetItem* current = m_keyTree->currentItem();
-    return current == nullptr ? nullptr : AbstractKeyringPaneTreeWidget::keyRow(current);
+    // The row the user sees selected, not the current row, which can stay behind without a selection (after a
+    // Ctrl+click, or on the neighbour of a removed row).
+    QTreeWidgetItem* selected = m_keyTree->getSelectedTreeWidgetItem();
+    return selected == nullptr ? nullptr : AbstractKeyringPaneTreeWidget::keyRow(selected);
 }
 
 void KeyringView::revertKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         revertKey(row);
     }
 }
@@ -258,7 +260,7 @@ void KeyringView::revertAllKeys()
 
 void KeyringView::saveKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         saveKey(row);
     }
 }
@@ -280,7 +282,7 @@ void KeyringView::saveAllKeys()
 
 void KeyringView::deleteKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         deleteKey(row);
     }
 }
@@ -345,7 +347,7 @@ void KeyringView::closeEvent(QCloseEvent* event)
 
 template <typename Wizard, typename Apply> void KeyringView::runConditionWizard(Apply apply)
 {
-    QTreeWidgetItem* row = currentKeyRow();
+    QTreeWidgetItem* row = selectedKeyRow();
     if (row == nullptr) {
         return;
     }

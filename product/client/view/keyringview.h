@@ -98,8 +98,8 @@ protected:
     virtual void deleteKey(QTreeWidgetItem* row) = 0;
 
     AbstractKeyringPaneTreeWidget* keyTree() const { return m_keyTree; }
-    // The key row of the current row; null without a current row.
-    QTreeWidgetItem* currentKeyRow() const;
+    // The key row of the selected row; null when no row is selected.
+    QTreeWidgetItem* selectedKeyRow() const;
     // The key user's "First Middle Last", as the wizards and questions name him.
     QString userDisplayName(const QTreeWidgetItem* row) const;
     // Writes `change` into the descriptor of a copy of the row's edited key, then changes the key to the copy.
@@ -140,8 +140,8 @@ protected:
     QAction* m_aboutAction;
 
 private:
-    // Runs the wizard of one condition on the current key row, named after the keyring and the key's user, and
-    // hands the accepted wizard to `apply`; nothing without a current row or when the wizard is cancelled.
+    // Runs the wizard of one condition on the selected key row, named after the keyring and the key's user, and
+    // hands the accepted wizard to `apply`; nothing without a selected row or when the wizard is cancelled.
     template <typename Wizard, typename Apply> void runConditionWizard(Apply apply);
     void initializeMenus(QAction* newKey, QAction* setRevision);
     void initializeToolBar(QAction* newKey, QAction* setRevision);

@@ -343,6 +343,33 @@ TEST_F(KeyringViewTest, DiscardClosesWithoutSending)
     EXPECT_TRUE(bus.requests().empty());
 }
 
+TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    QTreeWidgetItem* row = tree(view).topLevelItem(1);
+    TogglePermission(tree(view), row);
+    // Current but not selected, as a Ctrl+click leaves it.
+    tree(view).setCurrentItem(row->child(0));
+    row->child(0)->setSelected(false);
+    ASSERT_EQ(tree(view).currentItem(), row->child(0));
+    ModalDialogDriver driver;
+    for (const char* command : { "Revert", "Save", "Set Revision...", "Set Active Hours...", "Set Session Duration...",
+             "Set Expiration Date...", "Set Passcode...", "Delete" }) {
+        SCOPED_TRACE(command);
+        // Every command stays enabled for the window's life; without a selected key it does nothing.
+        EXPECT_TRUE(Action(view, command)->isEnabled());
+        Action(view, command)->trigger();
+    }
+    EXPECT_EQ(driver.handledCount(), 0);
+    EXPECT_TRUE(bus.requests().empty());
+    EXPECT_TRUE(view.isModified());
+
+    // Selected again, the same row is the one acted on.
+    row->child(0)->setSelected(true);
+    Action(view, "Revert")->trigger();
+    EXPECT_FALSE(view.isModified());
+}
+
 TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked)
 {
     DocumentKeyringView& view = documentKeyring(3);

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QToolBar>
 
 namespace {
@@ -312,7 +313,8 @@ bool KeyringView::confirm(const QString& title, const QString& question)
 {
     QMessageBox box(this);
     box.setText(title);
-    box.setInformativeText(question);
+    // As rich text made from the plain question, so that a name with markup in it shows as typed.
+    box.setInformativeText(Qt::convertFromPlainText(question, Qt::WhiteSpaceNormal));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

@@ -83,6 +83,8 @@ void UserGroupMainPaneListWidget::deleteUser()
     QMessageBox question(this);
     question.setWindowTitle(tr("DeleteGroupUserWindowTitle"));
     question.setWindowIcon(QIcon(QString::fromLatin1(DELETE_USER_ICON)));
+    // A name with markup in it shows as typed.
+    question.setTextFormat(Qt::PlainText);
     question.setText(tr("DeleteGroupUserConfirmation").arg(QString::fromStdString(UserReader(user).displayName())));
     question.setIcon(QMessageBox::Question);
     question.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -10,6 +10,7 @@
 #include "schema/selectusergrouprequest3.pb.h"
 
 #include <QMessageBox>
+#include <QTextDocument>
 
 namespace {
 
@@ -133,7 +134,9 @@ void UserGroupSidePaneTreeWidget::deleteUserGroup()
     QMessageBox question(this);
     question.setWindowTitle(tr("DeleteUserGroupWindowTitle"));
     question.setText(tr("DeleteUserGroupConfirmation"));
-    question.setInformativeText(QString::fromStdString(userGroup->user_group_name()));
+    // As rich text made from the plain name, so that a name with markup in it shows as typed.
+    question.setInformativeText(
+        Qt::convertFromPlainText(QString::fromStdString(userGroup->user_group_name()), Qt::WhiteSpaceNormal));
     question.setIcon(QMessageBox::Question);
     question.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTime>
 #include <QToolBar>
@@ -57,6 +58,12 @@ void TogglePermission(QTreeWidget& tree, QTreeWidgetItem* row)
 template <typename Request> std::string Bytes(const Request& request)
 {
     return request.SerializeAsString();
+}
+
+// A message box's rich text as the eye reads it.
+QString Shown(const QString& text)
+{
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
 }
 
 class KeyringViewTest : public testing::Test
@@ -259,7 +266,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
         Action(documents, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Document Key Confirmation");
-    EXPECT_EQ(shown.informativeText, "Delete document key for User Number 3?");
+    EXPECT_EQ(Shown(shown.informativeText), "Delete document key for User Number 3?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Cancel);
     EXPECT_TRUE(bus.requests().empty());
     {
@@ -284,7 +291,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
         Action(folders, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Folder Key Confirmation");
-    EXPECT_EQ(shown.informativeText, "Delete folder key for User Number 2?");
+    EXPECT_EQ(Shown(shown.informativeText), "Delete folder key for User Number 2?");
     ASSERT_EQ(sent(9).size(), 1u);
     brv::data::DeleteFolderKeyRequest removeFolderKey;
     ASSERT_TRUE(removeFolderKey.ParseFromString(sent(9)[0].request));
@@ -341,6 +348,20 @@ TEST_F(KeyringViewTest, DiscardClosesWithoutSending)
         EXPECT_TRUE(view.close());
     }
     EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(KeyringViewTest, ADeleteQuestionShowsANameWithMarkupAsTyped)
+{
+    DocumentKeyringView& view = documentKeyring(0);
+    emit view.addDocumentKey(DocumentKey(WELCOME, User(7, "<b>Bob</b>", "Marley & \"Sons\"")));
+    tree(view).setCurrentItem(tree(view).topLevelItem(0));
+    QStringList shown;
+    {
+        ModalDialogDriver driver;
+        driver.expect(ModalDialogDriver::ReadShownTexts(&shown, QMessageBox::Cancel));
+        Action(view, "Delete")->trigger();
+    }
+    EXPECT_THAT(shown, testing::Contains("Delete document key for <b>Bob</b> Marley & \"Sons\"?"));
 }
 
 TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -403,7 +404,7 @@ TEST_F(UserGroupBrowserViewTest, DeletingAGroupAsksFirstAndLeavesEveryWindowWith
     EXPECT_EQ(busRequests(17), 0u);
     EXPECT_EQ(cancelled.title, "Delete User Group");
     EXPECT_EQ(cancelled.text, "Are you sure you want to delete this user group?");
-    EXPECT_EQ(cancelled.informativeText, "Audit Circle");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(cancelled.informativeText).toPlainText(), "Audit Circle");
     EXPECT_EQ(cancelled.defaultButton, QMessageBox::Cancel);
     deleteUserGroup(first)->trigger();
     ASSERT_TRUE(driver.done());
@@ -615,6 +616,27 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
         EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
+}
+
+TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)
+{
+    const std::string markup = "<b>Team</b> & \"Q4\"";
+    directory.addUserGroup(AUDIT_CIRCLE + 1, ALICE, markup);
+    directory.addUser(9, 0, 0, "mallory", "<i>Mal</i>", "O'Reilly & <Sons>");
+    directory.addUserGroupMember(AUDIT_CIRCLE + 1, 9);
+    UserGroupBrowserView& window = open();
+    select(window, QString::fromStdString(markup));
+    selectMember(window, "O'Reilly & <Sons>, <i>Mal</i>");
+    QStringList memberQuestion;
+    QStringList groupQuestion;
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ReadShownTexts(&memberQuestion, QMessageBox::Cancel));
+    driver.expect(ModalDialogDriver::ReadShownTexts(&groupQuestion, QMessageBox::Cancel));
+    removeUser(window)->trigger();
+    deleteUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_THAT(memberQuestion, testing::Contains("Delete group user <i>Mal</i> O'Reilly & <Sons>?"));
+    EXPECT_THAT(groupQuestion, testing::Contains(QString::fromStdString(markup)));
 }
 
 TEST_F(UserGroupBrowserViewTest, ListsThatCouldNotBeReadSaySoAndNeverPassForEmpty)

@@ -183,6 +183,7 @@ void UserGroupBrowserView::connectPanes()
     connect(m_sidePane, qOverload<int>(&UserGroupSidePaneTreeWidget::deleteUserGroup), this,
         &UserGroupBrowserView::deleteUserGroup);
     connect(m_mainPane, &UserGroupMainPaneListWidget::userSelected, this, &UserGroupBrowserView::userSelected);
+    connect(m_mainPane, &QListWidget::itemSelectionChanged, this, &UserGroupBrowserView::followMemberSelection);
     connect(
         m_mainPane, qOverload<int>(&UserGroupMainPaneListWidget::deleteUser), this, &UserGroupBrowserView::deleteUser);
 }
@@ -344,13 +345,22 @@ void UserGroupBrowserView::deleteUserGroup(int userGroupId)
 
 void UserGroupBrowserView::userSelected(QListWidgetItem*)
 {
-    setMode(modeUserSelected);
+    // A member row that was added or changed is no selection: Remove User follows the row the user sees selected.
+    followMemberSelection();
+}
+
+void UserGroupBrowserView::followMemberSelection()
+{
+    setMode(m_mainPane->getSelectedListWidgetItem() != nullptr ? modeUserSelected : modeUserNotSelected);
 }
 
 void UserGroupBrowserView::deleteUser(int userId)
 {
-    const std::optional<UserGroup> userGroup = UserGroupSidePaneTreeWidget::storedUserGroup(m_sidePane->currentItem());
-    if (!userGroup) {
+    // The group the user sees selected, whose members the member pane lists; not a current row left behind
+    // without a selection.
+    const std::optional<UserGroup> userGroup
+        = UserGroupSidePaneTreeWidget::storedUserGroup(m_sidePane->getSelectedTreeWidgetItem());
+    if (!userGroup || m_listedUserGroupId != userGroup->user_group_group_id()) {
         return;
     }
     brv::data::DeleteUserGroupUserRequest request;
@@ -379,10 +389,11 @@ void UserGroupBrowserView::processReply(
         handleDeleteUser(request, reply);
         break;
     case SELECT_USER_GROUP_OPCODE:
-        setMode(modeUserGroupSelected);
+        // The group actions follow the group the user sees selected, whatever a select on the bus says.
+        m_sidePane->userGroupsTreeWidgetItemSelectionChanged();
         break;
     case SELECT_USER_GROUP_USER_OPCODE:
-        setMode(modeUserSelected);
+        followMemberSelection();
         break;
     default:
         break;
@@ -475,7 +486,7 @@ void UserGroupBrowserView::handleDeleteUser(const std::string& requestBytes, con
         return;
     }
     emit removeUserItem(request.user_group_user_user_id());
-    setMode(modeUserNotSelected);
+    followMemberSelection();
 }
 
 void UserGroupBrowserView::enterMode(int mode)
@@ -483,7 +494,11 @@ void UserGroupBrowserView::enterMode(int mode)
     if (mode == modeStart) {
         m_sidePane->clearSelection();
     }
-    if (mode == modeStart || mode == modeUserGroupSelected || mode == modeUserGroupDeleted) {
+    // The member pane lists the members of the group the user sees selected, and nobody without one.
+    if (mode == modeStart || mode == modeUserGroupSelected || mode == modeUserGroupDeleted
+        || mode == modeUserGroupNotSelected || mode == modeUserGroupNotInserted) {
+        // The group mode has switched Remove User off already; the emptied selection changes no mode in between.
+        const QSignalBlocker quiet(m_mainPane);
         m_mainPane->clear();
         m_mainPane->setMembersListed(true);
         m_listedUserGroupId.reset();

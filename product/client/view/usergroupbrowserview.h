@@ -53,6 +53,8 @@ public slots:
     void newUser(brv::data::UserGroup userGroup);
     void deleteUserGroup(int userGroupId);
     void userSelected(QListWidgetItem* item);
+    // Enters the member mode of the member row the user sees selected, or of none.
+    void followMemberSelection();
     void deleteUser(int userId);
 
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,

@@ -252,8 +252,9 @@ TEST_F(UserGroupBrowserViewTest, OpensOnTheFirstGroupWithItsMembersLastNameFirst
     EXPECT_TRUE(groups(window)->topLevelItem(0)->isSelected());
     // Alice owns the group and is left out of its members.
     EXPECT_EQ(ItemTexts(members(window)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
-    EXPECT_EQ(state(window), "11111");
-    EXPECT_EQ(window.getMode(), window.modeUserSelected);
+    // No member is selected yet: Remove User waits for one.
+    EXPECT_EQ(state(window), "11110");
+    EXPECT_EQ(window.getMode(), window.modeUserNotSelected);
 
     const auto loads = sent<brv::data::SelectUserGroupRequest>(FakeDirectory::SELECT_USER_GROUP);
     ASSERT_EQ(loads.size(), 1u);
@@ -344,7 +345,7 @@ TEST_F(UserGroupBrowserViewTest, ANewGroupIsAddedToEveryWindowWithoutBeingSelect
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->user_group_group_id(), AUDIT_CIRCLE + 1);
         EXPECT_EQ(record->user_group_creation_date(), NOW);
-        EXPECT_EQ(window->getMode(), window->modeUserSelected);
+        EXPECT_EQ(window->getMode(), window->modeUserNotSelected);
     }
 }
 
@@ -448,7 +449,7 @@ TEST_F(UserGroupBrowserViewTest, PickedUsersAreAddedOneRequestEachWithOneCreatio
     }
     EXPECT_EQ(names, offered);
     EXPECT_EQ(members(window)->count(), 3);
-    EXPECT_EQ(state(window), "11111");
+    EXPECT_EQ(state(window), "11110");
 
     // The directory has them: a window opened now lists them too.
     UserGroupBrowserView& reopened = open();
@@ -474,7 +475,7 @@ TEST_F(UserGroupBrowserViewTest, TheUsersDialogOffersOnlyUsersNotInTheGroup)
     EXPECT_EQ(busRequests(33), 1u);
 }
 
-TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndLeavesRemoveOffUntilAMemberIsAdded)
+TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndRemoveFollowsTheSelectedMember)
 {
     UserGroupBrowserView& window = open();
     // With no member row selected the action does nothing.
@@ -498,7 +499,10 @@ TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndLeavesRemoveOffUntil
     EXPECT_EQ(deletes[0].user_group_user_user_group_group_id(), PROJECT_TEAM);
     EXPECT_EQ(deletes[0].user_group_user_user_id(), DAVE);
     EXPECT_EQ(ItemTexts(members(window)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
-    EXPECT_EQ(state(window), "11110");
+    // The list selects the next member in the removed one's place, and Remove User acts on it.
+    ASSERT_EQ(members(window)->selectedItems().size(), 1);
+    EXPECT_EQ(members(window)->selectedItems().first()->text(), "Eastwood, Erin");
+    EXPECT_EQ(state(window), "11111");
 
     UserGroupBrowserView& reopened = open();
     EXPECT_EQ(ItemTexts(members(reopened)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
@@ -523,7 +527,7 @@ TEST_F(UserGroupBrowserViewTest, AMemberChangeShowsOnlyInWindowsThatListThatGrou
     ASSERT_TRUE(driver.done());
     EXPECT_EQ(ItemTexts(members(teamWindow)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
     EXPECT_EQ(members(circleWindow)->count(), 3);
-    EXPECT_EQ(state(circleWindow), "11111");
+    EXPECT_EQ(state(circleWindow), "11110");
 }
 
 TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
@@ -555,7 +559,7 @@ TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
         window.receiveReply(each.opcode, 1, each.request, each.majorErcode, each.majorErcode == 0 ? 0 : 1, each.reply);
         EXPECT_EQ(ItemTexts(groups(window)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(members(window)->count(), 3);
-        EXPECT_EQ(state(window), "11111");
+        EXPECT_EQ(state(window), "11110");
     }
 }
 
@@ -616,6 +620,48 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
         EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
+}
+
+TEST_F(UserGroupBrowserViewTest, ActionsFollowTheGroupAndTheMemberTheUserSeesSelected)
+{
+    UserGroupBrowserView& window = open();
+    brv::data::User carol = directory.user("carol");
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* state;
+        QStringList listed;
+    } steps[] = {
+        { "opened, no member selected", [] {}, "11110", { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "a member selected", [&] { selectMember(window, "Marley, Bob"); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "a member added beside it", [&] { emit window.addUserItem(carol); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin", "Castillo, Carol" } },
+        // A Ctrl+click takes the selection away and leaves the current row behind.
+        { "the member deselected", [&] { members(window)->currentItem()->setSelected(false); }, "11110",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin", "Castillo, Carol" } },
+        { "another member's row removed", [&] { emit window.removeUserItem(CAROL); }, "11110",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "the member selected again", [&] { selectMember(window, "Marley, Bob"); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        // The group deselected: its members are no longer listed, and nothing is left to act on.
+        { "the group deselected", [&] { groups(window)->currentItem()->setSelected(false); }, "10000", {} },
+        { "a group without members", [&] { select(window, "Audit Circle"); }, "11110", {} },
+    };
+    for (const auto& each : steps) {
+        SCOPED_TRACE(each.name);
+        each.change();
+        EXPECT_EQ(state(window), each.state);
+        EXPECT_EQ(ItemTexts(members(window)), each.listed);
+    }
+
+    // With a current group row that is not selected, Remove User has no member to act on and sends nothing.
+    select(window, "Project Team");
+    selectMember(window, "Dunmore, Dave");
+    groups(window)->currentItem()->setSelected(false);
+    removeUser(window)->trigger();
+    EXPECT_EQ(busRequests(18), 0u);
 }
 
 TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)

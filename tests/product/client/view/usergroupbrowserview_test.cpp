@@ -53,6 +53,7 @@ using testsupport::ItemTexts;
 using testsupport::ModalDialogDriver;
 
 constexpr int ALICE = 1;
+constexpr int BOB = 2;
 constexpr int CAROL = 3;
 constexpr int DAVE = 4;
 constexpr int PROJECT_TEAM = 1;
@@ -683,6 +684,34 @@ TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)
     ASSERT_TRUE(driver.done());
     EXPECT_THAT(memberQuestion, testing::Contains("Delete group user <i>Mal</i> O'Reilly & <Sons>?"));
     EXPECT_THAT(groupQuestion, testing::Contains(QString::fromStdString(markup)));
+}
+
+TEST_F(UserGroupBrowserViewTest, RenamingAGroupToATakenNameIsRefusedAndSaysSo)
+{
+    UserGroupBrowserView& window = open();
+    UserGroupBrowserView& other = open();
+    select(window, "Audit Circle");
+    ModalDialogDriver driver;
+    QString title;
+    QString text;
+    driver.expect(FillGroupDialog("Project Team", "taken"));
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+    editUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(text, "You have a group of this name already: choose another name.");
+    for (UserGroupBrowserView* each : { &window, &other, &open() }) {
+        EXPECT_EQ(ItemTexts(groups(*each)), (QStringList { "Project Team", "Audit Circle" }));
+    }
+
+    // A group keeps its own name with a new description, and another owner's group of that name takes nothing.
+    directory.addUserGroup(AUDIT_CIRCLE + 1, BOB, "Audit Circle");
+    driver.expect(FillGroupDialog("Audit Circle", "the auditors"));
+    editUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 3);
+    const auto record = UserGroupSidePaneTreeWidget::storedUserGroup(groups(window)->topLevelItem(1));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->user_group_description(), "the auditors");
 }
 
 TEST_F(UserGroupBrowserViewTest, ListsThatCouldNotBeReadSaySoAndNeverPassForEmpty)

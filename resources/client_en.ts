@@ -3347,6 +3347,10 @@
         <source>UserGroupNameTaken</source>
         <translation>You have a group of this name already: choose another name.</translation>
     </message>
+    <message>
+        <source>MembersNotListedNoneAdded</source>
+        <translation>The members of &apos;%1&apos; could not be listed, so no user can be added now: the server did not answer as expected.</translation>
+    </message>
 </context>
 <context>
     <name>UserGroupSidePaneTreeWidget</name>
@@ -3366,6 +3370,10 @@
         <source>NoUserGroupWarning</source>
         <translation>There are no user groups!</translation>
     </message>
+    <message>
+        <source>UserGroupsNotListed</source>
+        <translation>Your user groups could not be listed: the server did not answer as expected.</translation>
+    </message>
 </context>
 <context>
     <name>UserGroupMainPaneListWidget</name>
@@ -3376,6 +3384,10 @@
     <message>
         <source>DeleteGroupUserWindowTitle</source>
         <translation>Delete Group User</translation>
+    </message>
+    <message>
+        <source>MembersNotListed</source>
+        <translation>The members of &apos;%1&apos; could not be listed: the server did not answer as expected.</translation>
     </message>
 </context>
 <context>
@@ -4466,6 +4478,25 @@
     </message>
 </context>
 <context>
+    <name>KeyringView</name>
+    <message>
+        <source>KeysNotCreated</source>
+        <translation>The server did not create every new key: the keyring lists the keys it created.</translation>
+    </message>
+    <message>
+        <source>KeysNotDeleted</source>
+        <translation>The server did not delete the key.</translation>
+    </message>
+    <message>
+        <source>KeysNotListed</source>
+        <translation>The keys to &apos;%1&apos; could not be listed: the server did not answer as expected.</translation>
+    </message>
+    <message>
+        <source>KeysNotSaved</source>
+        <translation>The server did not save every key: the keys it did not save keep their changes.</translation>
+    </message>
+</context>
+<context>
     <name>FolderKeyringView</name>
     <message>
         <source>DeleteFolderKeyConfirmation</source>
@@ -4538,6 +4569,10 @@
         <source>ViewPermissionsToolTip</source>
         <translation>View Permissions&lt;p&gt;&lt;small&gt;View the permissions of the document keys.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>KeysNotListed</source>
+        <translation>Your document keys could not be listed: the server did not answer as expected. Try Refresh.</translation>
+    </message>
 </context>
 <context>
     <name>FolderKeysView</name>
@@ -4588,6 +4623,10 @@
     <message>
         <source>ViewPermissionsToolTip</source>
         <translation>View Permissions&lt;p&gt;&lt;small&gt;View the permissions of the folder keys.&lt;/small&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>KeysNotListed</source>
+        <translation>Your folder keys could not be listed: the server did not answer as expected. Try Refresh.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The user-group changes of the fake directory: create (32), change (67) and delete (17) a user group, add (33) and
 // remove (18) a member, each answered with the server's SQL diagnostics and applied to the directory at once, so
-// that the selects that follow see it.
+// that the selects that follow see it. A name that another group of the same owner has is refused, on a create as
+// on a rename.
 
 #include "tests/support/fakedirectory.h"
 
@@ -121,6 +122,15 @@ std::optional<std::string> FakeDirectory::updateUserGroup(const std::string& pay
         [&changed](const auto& userGroup) { return userGroup.user_group_group_id() == changed.user_group_group_id(); });
     if (found == m_userGroups.end()) {
         return Diagnosed(reply, NOT_FOUND);
+    }
+    // An owner's group names are unique, as they are when a group is created.
+    const auto nameTaken = [&changed, &found](const brv::data::UserGroup& other) {
+        return other.user_group_group_id() != found->user_group_group_id()
+            && other.user_group_user_id() == found->user_group_user_id()
+            && other.user_group_name() == changed.user_group_name();
+    };
+    if (changed.has_user_group_name() && std::any_of(m_userGroups.begin(), m_userGroups.end(), nameTaken)) {
+        return Diagnosed(reply, NAME_TAKEN);
     }
     if (changed.has_user_group_name()) {
         found->set_user_group_name(changed.user_group_name());

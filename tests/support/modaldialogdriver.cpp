@@ -1,5 +1,7 @@
 #include "tests/support/modaldialogdriver.h"
 
+#include "tests/support/itemtexts.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -115,6 +117,14 @@ ModalDialogDriver::Handler ModalDialogDriver::ReadMessageBox(ShownMessageBox* sh
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr) << "expected a message box, got " << widget->metaObject()->className();
         *shown = { box->windowTitle(), box->text(), box->informativeText(), box->standardButton(box->defaultButton()) };
+        ClickMessageBoxButton(button)(widget);
+    };
+}
+
+ModalDialogDriver::Handler ModalDialogDriver::ReadShownTexts(QStringList* shown, QMessageBox::StandardButton button)
+{
+    return [shown, button](QWidget* widget) {
+        *shown << ShownTexts(widget);
         ClickMessageBoxButton(button)(widget);
     };
 }

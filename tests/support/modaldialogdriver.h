@@ -59,6 +59,8 @@ public:
     };
     // Records what the box shows into `shown`, then clicks `button` as ClickMessageBoxButton does.
     static Handler ReadMessageBox(ShownMessageBox* shown, QMessageBox::StandardButton button);
+    // Records what the labels of a message box show the eye (ShownTexts), then clicks `button`.
+    static Handler ReadShownTexts(QStringList* shown, QMessageBox::StandardButton button);
     static Handler ClickButtonBoxButton(QDialogButtonBox::StandardButton button);
     // Types into the dialog's QInputDialog text value (or its first line edit) and accepts it.
     static Handler TypeAndAccept(const QString& text);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 PictureDirectoriesDialog::PictureDirectoriesDialog(QWidget* parent)
     : QDialog(parent)
@@ -125,7 +126,8 @@ void PictureDirectoriesDialog::editDirectory()
         box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(tr("DirectoryDoesNotExistDialogTitle"));
         box.setText(tr("DirectoryDoesNotExist"));
-        box.setInformativeText(path);
+        // As rich text made from the plain path, so that a path with markup in it shows as typed.
+        box.setInformativeText(Qt::convertFromPlainText(path, Qt::WhiteSpaceNormal));
         box.exec();
         return;
     }

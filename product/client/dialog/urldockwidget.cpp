@@ -63,6 +63,8 @@ UrlDockWidget::UrlDockWidget(QWidget* parent)
     m_urlListWidget = new UrlListWidget(widget);
     m_descriptionLabel = new QLabel(QStringLiteral(" "), widget);
     m_descriptionLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A description is the user's own text: markup in it shows as typed.
+    m_descriptionLabel->setTextFormat(Qt::PlainText);
     m_loadToolButton = MakeToolButton(":icons/32x32/compass.png", widget);
     m_addToolButton = MakeToolButton(":icons/32x32/document_attachment_add.png", widget);
     m_editToolButton = MakeToolButton(":icons/32x32/document_attachment_edit.png", widget);

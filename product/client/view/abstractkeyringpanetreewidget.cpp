@@ -1,6 +1,7 @@
 #include "product/client/view/abstractkeyringpanetreewidget.h"
 
 #include "library/core/proxy/securitydescriptorproxy.h"
+#include "library/gui/toplevelitemindex.h"
 #include "product/client/view/keyrowlayout.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ const QIcon& Icon(bool modified)
 AbstractKeyringPaneTreeWidget::AbstractKeyringPaneTreeWidget(
     const KeyRowLayout& layout, const Columns& columns, const QStringList& headerKeys, QWidget* parent)
     : AbstractKeyPaneTreeWidget(layout, columns, headerKeys, KIND_ROLE, parent)
+    , m_rowsByUser(new TopLevelItemIndex(this))
 {
     connect(this, &QTreeWidget::itemClicked, this, &AbstractKeyringPaneTreeWidget::keyChanged);
 }
@@ -64,16 +66,15 @@ void AbstractKeyringPaneTreeWidget::addKey(const QVariant& key)
     QTreeWidgetItem* row = appendKeyRow(key);
     row->setData(0, EDITED_KEY_ROLE, key);
     showState(row, key);
-    m_rowsByUser[layout().userId(key)].append(row);
+    m_rowsByUser->add(row, layout().userId(key));
 }
 
 void AbstractKeyringPaneTreeWidget::updateKey(const QVariant& key)
 {
-    const auto rows = m_rowsByUser.constFind(layout().userId(key));
-    if (rows == m_rowsByUser.constEnd() || rows->isEmpty()) {
+    QTreeWidgetItem* row = m_rowsByUser->first(layout().userId(key));
+    if (row == nullptr) {
         return;
     }
-    QTreeWidgetItem* row = rows->first();
     row->setData(0, LOADED_KEY_ROLE, key);
     setEditedKey(row, key);
     scheduleResize();
@@ -81,14 +82,8 @@ void AbstractKeyringPaneTreeWidget::updateKey(const QVariant& key)
 
 void AbstractKeyringPaneTreeWidget::deleteKey(int userId)
 {
-    const auto rows = m_rowsByUser.find(userId);
-    if (rows == m_rowsByUser.end() || rows->isEmpty()) {
-        return;
-    }
-    delete rows->takeFirst();
-    if (rows->isEmpty()) {
-        m_rowsByUser.erase(rows);
-    }
+    // The index forgets the row as it leaves the tree.
+    delete m_rowsByUser->first(userId);
 }
 
 void AbstractKeyringPaneTreeWidget::keyChanged(QTreeWidgetItem* item, int column)

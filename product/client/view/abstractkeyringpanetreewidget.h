@@ -2,8 +2,7 @@
 
 #include "product/client/view/abstractkeypanetreewidget.h"
 
-#include <QHash>
-#include <QList>
+class TopLevelItemIndex;
 
 // The base of the keyring trees, where the owner of a document or folder edits its keys in place. Each key row
 // keeps the key twice in column 0: as last loaded or saved (Qt::UserRole) and as edited (Qt::UserRole + 1); a row
@@ -42,6 +41,7 @@ protected:
 private:
     void showState(QTreeWidgetItem* row, const QVariant& edited) const;
 
-    // The rows of each user in tree order, so that a reply finds its row without walking the tree.
-    QHash<int, QList<QTreeWidgetItem*>> m_rowsByUser;
+    // The rows of each user in tree order, so that a reply finds its row without walking the tree; a row leaves
+    // it however it leaves the tree.
+    TopLevelItemIndex* const m_rowsByUser;
 };

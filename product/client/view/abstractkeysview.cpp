@@ -2,6 +2,7 @@
 
 #include "library/core/lib/settings.h"
 #include "library/gui/linguist.h"
+#include "library/gui/listnotice.h"
 #include "library/network/messagedispatcher.h"
 #include "product/client/view/abstractkeypanetreewidget.h"
 
@@ -62,6 +63,7 @@ QString AbstractKeysView::text(const char* key) const
 void AbstractKeysView::initializeKeysView(AbstractKeyPaneTreeWidget* keyList)
 {
     m_keyList = keyList;
+    m_notice = new ListNotice(keyList);
     setCentralWidget(keyList);
 
     m_openAction->setIconVisibleInMenu(true);
@@ -93,7 +95,8 @@ void AbstractKeysView::refresh()
     // Unchecking does not trigger the toggles: the rows they would open are about to go.
     m_viewToggles.uncheck();
     m_keyList->clear();
-    loadKeys();
+    // A list that could not be read is no empty list.
+    m_notice->say(loadKeys() ? QString() : text("KeysNotListed"));
 }
 
 QVariant AbstractKeysView::currentKey() const

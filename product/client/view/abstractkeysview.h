@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class AbstractKeyPaneTreeWidget;
+class ListNotice;
 class QAction;
 
 // The base of the windows of the logged-on user's own keys, "My Document Keyring" and "My Folder Keyring": a
@@ -25,19 +26,21 @@ signals:
     void viewMonthsToggled(bool view);
 
 public slots:
-    // Unchecks the View toggles, empties the list and loads the keys again. A failed read leaves the list empty.
+    // Unchecks the View toggles, empties the list and loads the keys again. A failed read leaves the list empty
+    // and says over it that the keys could not be listed.
     void refresh();
 
 protected:
     // `context` is the derived window's class name, under which its own texts are looked up: "<context>Title",
-    // `openKey` and "<openKey>StatusTip" / "<openKey>ToolTip", and the status and tool tips of Refresh and the
-    // View toggles. The derived window then calls initializeKeysView with its list.
+    // `openKey` and "<openKey>StatusTip" / "<openKey>ToolTip", the status and tool tips of Refresh and the
+    // View toggles, and "KeysNotListed". The derived window then calls initializeKeysView with its list.
     AbstractKeysView(const char* context, const char* openKey, const char* icon, QWidget* parent);
 
     void initializeKeysView(AbstractKeyPaneTreeWidget* keyList);
 
-    // Reads the keys from the server and hands each to the list.
-    virtual void loadKeys() = 0;
+    // Reads the keys from the server and hands each to the list; false when the exchange failed or its reply did
+    // not parse, and nothing was listed.
+    virtual bool loadKeys() = 0;
     // The key of the current row's key row; an invalid variant without a current row.
     QVariant currentKey() const;
 
@@ -51,4 +54,5 @@ private:
 
     const char* const m_context;
     AbstractKeyPaneTreeWidget* m_keyList = nullptr;
+    ListNotice* m_notice = nullptr;
 };

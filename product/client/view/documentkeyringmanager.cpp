@@ -24,14 +24,22 @@ void DocumentKeyringManager::processReply(const common::Opcode majorOpcode, cons
     const std::string& request, const std::string& reply)
 {
     if (majorOpcode == SELECT_DOCUMENT_KEY) {
-        handleSelectDocumentKeyReply(minorOpcode, request, reply);
+        handleSelectDocumentKeyReply(minorOpcode, request, &reply);
     } else if (majorOpcode == DELETE_DOCUMENT) {
         handleDeleteDocumentReply(request);
     }
 }
 
+void DocumentKeyringManager::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode, const common::Ercode, const std::string&)
+{
+    if (majorOpcode == SELECT_DOCUMENT_KEY) {
+        handleSelectDocumentKeyReply(minorOpcode, request, nullptr);
+    }
+}
+
 void DocumentKeyringManager::handleSelectDocumentKeyReply(
-    common::Opcode minorOpcode, const std::string& requestBytes, const std::string& replyBytes)
+    common::Opcode minorOpcode, const std::string& requestBytes, const std::string* replyBytes)
 {
     brv::data::SelectDocumentKeyRequest request;
     if (minorOpcode != SELECT_DOCUMENT_KEYRING || !request.ParseFromString(requestBytes)) {
@@ -42,12 +50,14 @@ void DocumentKeyringManager::handleSelectDocumentKeyReply(
     if (KeyringView::forEachOpen(DocumentKeyringView::staticMetaObject, documentId, KeyringView::Action::Raise)) {
         return;
     }
+    const QString name = QString::fromStdString(request.document_key_document_name());
     brv::data::SelectDocumentKeyReply reply;
-    if (!reply.ParseFromString(replyBytes)) {
+    if (replyBytes == nullptr || !reply.ParseFromString(*replyBytes)) {
+        // A keyring that could not be read would open empty, as if nobody held a key.
+        KeyringView::reportNotListed(name);
         return;
     }
-    auto* view
-        = new DocumentKeyringView(documentId, QString::fromStdString(request.document_key_document_name()), nullptr);
+    auto* view = new DocumentKeyringView(documentId, name, nullptr);
     for (const brv::data::DocumentKey& key : reply.document_key()) {
         emit view->addDocumentKey(key);
     }

@@ -17,9 +17,12 @@ public:
 public slots:
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string(), const std::string& reply = std::string()) override;
+    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
 
 private:
-    void handleSelectDocumentKeyReply(common::Opcode minorOpcode, const std::string& request, const std::string& reply);
+    // `reply` is null when the exchange failed.
+    void handleSelectDocumentKeyReply(common::Opcode minorOpcode, const std::string& request, const std::string* reply);
     void handleDeleteDocumentReply(const std::string& request);
 
     ApplicationComponent* const m_applicationComponent;

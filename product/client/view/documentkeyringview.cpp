@@ -41,7 +41,7 @@ DocumentKeyringView::DocumentKeyringView(int documentId, const QString& document
     connect(m_newAction, &QAction::triggered, this, &DocumentKeyringView::newKey);
     connect(m_setRevisionAction, &QAction::triggered, this, &DocumentKeyringView::setRevision);
     initializeKeyringView(m_documentKeyringPaneTreeWidget, QStringLiteral("%1 Document Keyring").arg(documentName),
-        m_newAction, m_setRevisionAction);
+        m_newAction, m_setRevisionAction, { INSERT_DOCUMENT_KEY, UPDATE_DOCUMENT_KEY, DELETE_DOCUMENT_KEY });
     auto* tree = m_documentKeyringPaneTreeWidget;
     connect(this, &DocumentKeyringView::addDocumentKey, tree, &DocumentKeyringPaneTreeWidget::addDocumentKey);
     connect(this, &DocumentKeyringView::updateDocumentKey, tree, &DocumentKeyringPaneTreeWidget::updateDocumentKey);
@@ -85,10 +85,16 @@ void DocumentKeyringView::updateDocumentKeyReplyHandler(const std::string& reque
 {
     brv::data::UpdateDocumentKeyRequest request;
     brv::data::UpdateDocumentKeyReply reply;
-    if (request.ParseFromString(requestBytes) && reply.ParseFromString(replyBytes)
-        && DocumentKeyReader(request.document_key()).documentId() == m_documentId) {
-        emit updateDocumentKey(request.document_key());
+    if (!request.ParseFromString(requestBytes)
+        || DocumentKeyReader(request.document_key()).documentId() != m_documentId) {
+        return;
     }
+    // A reply that does not parse saved nothing that the window can tell: the row keeps its change.
+    if (!reply.ParseFromString(replyBytes)) {
+        noteFailedChange(UPDATE_DOCUMENT_KEY);
+        return;
+    }
+    emit updateDocumentKey(request.document_key());
 }
 
 void DocumentKeyringView::deleteDocumentKeyReplyHandler(const std::string& requestBytes)
@@ -139,7 +145,8 @@ void DocumentKeyringView::newKey()
     if (wizard.exec() != QDialog::Accepted) {
         return;
     }
-    // The rows come with the insert replies.
+    // The rows come with the insert replies; the keys that were not created are told once.
+    const ChangeBatch batch(*this);
     for (const brv::data::DocumentKey& key : wizard.documentKeys()) {
         brv::data::InsertDocumentKeyRequest request;
         *request.mutable_document_key() = key;
@@ -149,7 +156,7 @@ void DocumentKeyringView::newKey()
 
 void DocumentKeyringView::setRevision()
 {
-    QTreeWidgetItem* row = currentKeyRow();
+    QTreeWidgetItem* row = selectedKeyRow();
     if (row == nullptr) {
         return;
     }

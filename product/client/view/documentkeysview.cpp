@@ -30,17 +30,18 @@ DocumentKeysView::DocumentKeysView(QWidget* parent)
 
 DocumentKeysView::~DocumentKeysView() = default;
 
-void DocumentKeysView::loadKeys()
+bool DocumentKeysView::loadKeys()
 {
     brv::data::SelectDocumentKeyRequest request;
     request.set_document_key_user_id(keyopener::LoggedOnUserId());
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, request, reply, SELECT_OWN_DOCUMENT_KEYS)) {
-        return;
+        return false;
     }
     for (const brv::data::DocumentKey& key : reply.document_key()) {
         emit addDocumentKey(key);
     }
+    return true;
 }
 
 void DocumentKeysView::openDocument()

@@ -22,7 +22,7 @@ public slots:
     void openDocument();
 
 protected:
-    void loadKeys() override;
+    bool loadKeys() override;
 
 private:
     DocumentKeysPaneTreeWidget* const m_documentKeysPaneTreeWidget;

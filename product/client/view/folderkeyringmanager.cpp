@@ -49,14 +49,22 @@ void FolderKeyringManager::processReply(const common::Opcode majorOpcode, const 
     const std::string& request, const std::string& reply)
 {
     if (majorOpcode == SELECT_FOLDER_KEY) {
-        handleSelectFolderKeyReply(minorOpcode, request, reply);
+        handleSelectFolderKeyReply(minorOpcode, request, &reply);
     } else if (majorOpcode == DELETE_FOLDER) {
         handleDeleteFolderReply(request);
     }
 }
 
+void FolderKeyringManager::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode, const common::Ercode, const std::string&)
+{
+    if (majorOpcode == SELECT_FOLDER_KEY) {
+        handleSelectFolderKeyReply(minorOpcode, request, nullptr);
+    }
+}
+
 void FolderKeyringManager::handleSelectFolderKeyReply(
-    common::Opcode minorOpcode, const std::string& requestBytes, const std::string& replyBytes)
+    common::Opcode minorOpcode, const std::string& requestBytes, const std::string* replyBytes)
 {
     brv::data::SelectFolderKeyRequest request;
     if (minorOpcode != SELECT_FOLDER_KEYRING || !request.ParseFromString(requestBytes)) {
@@ -67,12 +75,15 @@ void FolderKeyringManager::handleSelectFolderKeyReply(
     if (KeyringView::forEachOpen(FolderKeyringView::staticMetaObject, folderId, KeyringView::Action::Raise)) {
         return;
     }
+    const QString name = QString::fromStdString(request.folder_key_folder_name());
     brv::data::SelectFolderKeyReply reply;
-    if (!reply.ParseFromString(replyBytes)) {
+    if (replyBytes == nullptr || !reply.ParseFromString(*replyBytes)) {
+        // A keyring that could not be read would open empty, as if nobody held a key.
+        KeyringView::reportNotListed(name);
         return;
     }
     SortByUserName(*reply.mutable_folder_key());
-    auto* view = new FolderKeyringView(folderId, QString::fromStdString(request.folder_key_folder_name()), nullptr);
+    auto* view = new FolderKeyringView(folderId, name, nullptr);
     for (const brv::data::FolderKey& key : reply.folder_key()) {
         emit view->addFolderKey(key);
     }

@@ -30,8 +30,8 @@ FolderKeyringView::FolderKeyringView(int folderId, const QString& folderName, QW
 {
     m_newAction->setToolTip(tr("NewToolTip"));
     connect(m_newAction, &QAction::triggered, this, &FolderKeyringView::newKey);
-    initializeKeyringView(
-        m_folderKeyringPaneTreeWidget, QStringLiteral("%1 Folder Keyring").arg(folderName), m_newAction, nullptr);
+    initializeKeyringView(m_folderKeyringPaneTreeWidget, QStringLiteral("%1 Folder Keyring").arg(folderName),
+        m_newAction, nullptr, { INSERT_FOLDER_KEY, UPDATE_FOLDER_KEY, DELETE_FOLDER_KEY });
     auto* tree = m_folderKeyringPaneTreeWidget;
     connect(this, &FolderKeyringView::addFolderKey, tree, &FolderKeyringPaneTreeWidget::addFolderKey);
     connect(this, &FolderKeyringView::updateFolderKey, tree, &FolderKeyringPaneTreeWidget::updateFolderKey);
@@ -74,10 +74,15 @@ void FolderKeyringView::updateFolderKeyReplyHandler(const std::string& requestBy
 {
     brv::data::UpdateFolderKeyRequest request;
     brv::data::UpdateFolderKeyReply reply;
-    if (request.ParseFromString(requestBytes) && reply.ParseFromString(replyBytes)
-        && FolderKeyReader(request.folder_key()).folderId() == m_folderId) {
-        emit updateFolderKey(request.folder_key());
+    if (!request.ParseFromString(requestBytes) || FolderKeyReader(request.folder_key()).folderId() != m_folderId) {
+        return;
     }
+    // A reply that does not parse saved nothing that the window can tell: the row keeps its change.
+    if (!reply.ParseFromString(replyBytes)) {
+        noteFailedChange(UPDATE_FOLDER_KEY);
+        return;
+    }
+    emit updateFolderKey(request.folder_key());
 }
 
 void FolderKeyringView::deleteFolderKeyReplyHandler(const std::string& requestBytes)
@@ -127,7 +132,8 @@ void FolderKeyringView::newKey()
     if (wizard.exec() != QDialog::Accepted) {
         return;
     }
-    // The rows come with the insert replies.
+    // The rows come with the insert replies; the keys that were not created are told once.
+    const ChangeBatch batch(*this);
     for (const brv::data::FolderKey& key : wizard.folderKeys()) {
         brv::data::InsertFolderKeyRequest request;
         *request.mutable_folder_key() = key;

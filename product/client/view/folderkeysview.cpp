@@ -29,17 +29,18 @@ FolderKeysView::FolderKeysView(QWidget* parent)
 
 FolderKeysView::~FolderKeysView() = default;
 
-void FolderKeysView::loadKeys()
+bool FolderKeysView::loadKeys()
 {
     brv::data::SelectFolderKeyRequest request;
     request.set_folder_key_user_id(keyopener::LoggedOnUserId());
     brv::data::SelectFolderKeyReply reply;
     if (!serverexchange::Exchange(SELECT_FOLDER_KEY, request, reply, SELECT_OWN_FOLDER_KEYS)) {
-        return;
+        return false;
     }
     for (const brv::data::FolderKey& key : reply.folder_key()) {
         emit addFolderKey(key);
     }
+    return true;
 }
 
 void FolderKeysView::openFolder()

@@ -22,7 +22,7 @@ public slots:
     void openFolder();
 
 protected:
-    void loadKeys() override;
+    bool loadKeys() override;
 
 private:
     FolderKeysPaneTreeWidget* const m_folderKeysPaneTreeWidget;

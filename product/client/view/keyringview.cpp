@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QToolBar>
 
 namespace {
@@ -31,10 +32,6 @@ constexpr char SET_SESSION_DURATION_ICON[] = ":icons/32x32/stopwatch.png";
 constexpr char SET_EXPIRATION_DATE_ICON[] = ":icons/32x32/hourglass.png";
 constexpr char SET_PASSCODE_ICON[] = ":icons/32x32/lock3.png";
 constexpr char DELETE_ICON[] = ":icons/32x32/key_delete.png";
-
-// A key's daily window is stored as times of day; "00:00:00" to "00:00:00" means none.
-const QString TIME_FORMAT = QStringLiteral("hh:mm:ss");
-constexpr char NO_TIME[] = "00:00:00";
 
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
@@ -85,10 +82,11 @@ KeyringView::~KeyringView()
     Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
 }
 
-void KeyringView::initializeKeyringView(
-    AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey, QAction* setRevision)
+void KeyringView::initializeKeyringView(AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey,
+    QAction* setRevision, const ChangeOpcodes& opcodes)
 {
     m_keyTree = keyTree;
+    m_opcodes = opcodes;
     setWindowCaption(title, QString::fromStdString(MessageDispatcher::getServerName()), QString());
     setWindowIcon(Icon(WINDOW_ICON));
     setCentralWidget(keyTree);
@@ -176,17 +174,80 @@ bool KeyringView::isModified() const
     return false;
 }
 
+void KeyringView::reportNotListed(const QString& name)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), tr("KeysNotListed").arg(name),
+        QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void KeyringView::receiveRequest(const common::Opcode, const common::Opcode, const std::string&) { }
 
-QTreeWidgetItem* KeyringView::currentKeyRow() const
+void KeyringView::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string&,
+    const common::Ercode, const common::Ercode, const std::string&)
 {
-    QTreeWidgetItem* current = m_keyTree->currentItem();
-    return current == nullptr ? nullptr : AbstractKeyringPaneTreeWidget::keyRow(current);
+    if (minorOpcode == KEYRING_MINOR_OPCODE) {
+        noteFailedChange(majorOpcode);
+    }
+}
+
+void KeyringView::noteFailedChange(common::Opcode majorOpcode)
+{
+    if (m_asking == 0) {
+        return;
+    }
+    m_insertFailed = m_insertFailed || majorOpcode == m_opcodes.insert;
+    m_updateFailed = m_updateFailed || majorOpcode == m_opcodes.update;
+    m_removeFailed = m_removeFailed || majorOpcode == m_opcodes.remove;
+}
+
+KeyringView::ChangeBatch::ChangeBatch(KeyringView& view)
+    : m_view(view)
+{
+    ++m_view.m_batches;
+}
+
+KeyringView::ChangeBatch::~ChangeBatch()
+{
+    if (--m_view.m_batches == 0) {
+        m_view.reportFailedChanges();
+    }
+}
+
+void KeyringView::reportFailedChanges()
+{
+    QStringList failed;
+    if (m_insertFailed) {
+        failed << tr("KeysNotCreated");
+    }
+    if (m_updateFailed) {
+        failed << tr("KeysNotSaved");
+    }
+    if (m_removeFailed) {
+        failed << tr("KeysNotDeleted");
+    }
+    m_insertFailed = m_updateFailed = m_removeFailed = false;
+    if (failed.isEmpty()) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), failed.join(QLatin1Char('\n')),
+        QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QTreeWidgetItem* KeyringView::selectedKeyRow() const
+{
+    // The row the user sees selected, not the current row, which can stay behind without a selection (after a
+    // Ctrl+click, or on the neighbour of a removed row).
+    QTreeWidgetItem* selected = m_keyTree->getSelectedTreeWidgetItem();
+    return selected == nullptr ? nullptr : AbstractKeyringPaneTreeWidget::keyRow(selected);
 }
 
 void KeyringView::revertKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         revertKey(row);
     }
 }
@@ -200,7 +261,7 @@ void KeyringView::revertAllKeys()
 
 void KeyringView::saveKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         saveKey(row);
     }
 }
@@ -208,6 +269,7 @@ void KeyringView::saveKey()
 void KeyringView::saveAllKeys()
 {
     // A reply may remove rows (a delete from another window travels the same bus), so the rows are taken first.
+    const ChangeBatch batch(*this);
     QList<QTreeWidgetItem*> rows;
     for (int index = 0; index < m_keyTree->topLevelItemCount(); ++index) {
         rows.append(m_keyTree->topLevelItem(index));
@@ -221,7 +283,7 @@ void KeyringView::saveAllKeys()
 
 void KeyringView::deleteKey()
 {
-    if (QTreeWidgetItem* row = currentKeyRow()) {
+    if (QTreeWidgetItem* row = selectedKeyRow()) {
         deleteKey(row);
     }
 }
@@ -251,7 +313,8 @@ bool KeyringView::confirm(const QString& title, const QString& question)
 {
     QMessageBox box(this);
     box.setText(title);
-    box.setInformativeText(question);
+    // As rich text made from the plain question, so that a name with markup in it shows as typed.
+    box.setInformativeText(Qt::convertFromPlainText(question, Qt::WhiteSpaceNormal));
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -286,7 +349,7 @@ void KeyringView::closeEvent(QCloseEvent* event)
 
 template <typename Wizard, typename Apply> void KeyringView::runConditionWizard(Apply apply)
 {
-    QTreeWidgetItem* row = currentKeyRow();
+    QTreeWidgetItem* row = selectedKeyRow();
     if (row == nullptr) {
         return;
     }
@@ -299,16 +362,11 @@ template <typename Wizard, typename Apply> void KeyringView::runConditionWizard(
 void KeyringView::setActiveHours()
 {
     runConditionWizard<SetActiveHoursWizard>([this](QTreeWidgetItem* row, const SetActiveHoursWizard& wizard) {
-        const bool window = keyconditions::HasDailyWindow(
-            wizard.restrictedHours(), wizard.activeFrom(), wizard.activeTo(), wizard.activeRegion());
-        // Restricted hours that make no window (equal times, no region) change nothing.
-        if (wizard.restrictedHours() && !window) {
-            return;
-        }
-        changeConditions(row, [&wizard, window](KeyConditionWriter& conditions) {
-            conditions.setActiveFrom(window ? wizard.activeFrom().toString(TIME_FORMAT).toStdString() : NO_TIME);
-            conditions.setActiveTo(window ? wizard.activeTo().toString(TIME_FORMAT).toStdString() : NO_TIME);
-            conditions.setActiveRegion(window ? wizard.activeRegion().toStdString() : std::string());
+        // Restricted hours that make no window (equal times, no region) are stored as no restriction, as the
+        // wizard's confirmation says.
+        changeConditions(row, [&wizard](KeyConditionWriter& conditions) {
+            keyconditions::WriteDailyWindow(
+                conditions, wizard.restrictedHours(), wizard.activeFrom(), wizard.activeTo(), wizard.activeRegion());
         });
     });
 }

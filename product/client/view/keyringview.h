@@ -33,6 +33,8 @@ public:
     // Activates and raises, or closes, every open top-level keyring window of the class `kind` on `id`; true when
     // at least one matched. A close still asks about unsaved keys.
     static bool forEachOpen(const QMetaObject& kind, int id, Action action);
+    // Says, over the active window, that the keys to the document or folder `name` could not be listed.
+    static void reportNotListed(const QString& name);
 
     // Whether any key row holds an unsaved change of its conditions.
     virtual bool isModified() const;
@@ -52,8 +54,32 @@ public slots:
     virtual void newKey() = 0;
     void receiveRequest(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string()) override;
+    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
 
 protected:
+    // The major opcodes under which the window creates, changes and deletes keys.
+    struct ChangeOpcodes
+    {
+        common::Opcode insert;
+        common::Opcode update;
+        common::Opcode remove;
+    };
+
+    // While one lives, the changes that the window's requests fail to make are told once, when the last ends,
+    // rather than after each request: a Save All or a New for several users says it in one box.
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(KeyringView& view);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        KeyringView& m_view;
+    };
+
     // The only minor opcode under which the keyring windows send and accept key changes: other senders, such as
     // the opener's emphasis update (-33), change no keyring.
     static constexpr common::Opcode KEYRING_MINOR_OPCODE = 1;
@@ -62,8 +88,8 @@ protected:
 
     // Called by the derived window once its tree and its own actions exist: the title "<name> <kind>" with the
     // server name, the icon, the geometry, the menus and the tool bar. `setRevision` is null in a folder keyring.
-    void initializeKeyringView(
-        AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey, QAction* setRevision);
+    void initializeKeyringView(AbstractKeyringPaneTreeWidget* keyTree, const QString& title, QAction* newKey,
+        QAction* setRevision, const ChangeOpcodes& opcodes);
 
     // The name of the document or folder, as the wizards and questions name it.
     virtual QString getKeyringName() const = 0;
@@ -72,8 +98,8 @@ protected:
     virtual void deleteKey(QTreeWidgetItem* row) = 0;
 
     AbstractKeyringPaneTreeWidget* keyTree() const { return m_keyTree; }
-    // The key row of the current row; null without a current row.
-    QTreeWidgetItem* currentKeyRow() const;
+    // The key row of the selected row; null when no row is selected.
+    QTreeWidgetItem* selectedKeyRow() const;
     // The key user's "First Middle Last", as the wizards and questions name him.
     QString userDisplayName(const QTreeWidgetItem* row) const;
     // Writes `change` into the descriptor of a copy of the row's edited key, then changes the key to the copy.
@@ -82,13 +108,21 @@ protected:
     void changeKey(QTreeWidgetItem* row, const QVariant& key);
     // Asks `question` over the window under the text `title`; Cancel is the default. True on Ok.
     bool confirm(const QString& title, const QString& question);
+    // Sends the change; its reply has come back up the bus, to every window, when this returns. A change that
+    // failed is told to the user unless a ChangeBatch is open.
     template <typename Request> void send(common::Opcode majorOpcode, const Request& request)
     {
         std::string bytes;
         if (request.SerializeToString(&bytes)) {
+            const ChangeBatch batch(*this);
+            ++m_asking;
             emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes);
+            --m_asking;
         }
     }
+    // Notes that the change this window asked for under `majorOpcode` was not made; only the asking window, whose
+    // request is on the bus, notes it.
+    void noteFailedChange(common::Opcode majorOpcode);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -106,11 +140,20 @@ protected:
     QAction* m_aboutAction;
 
 private:
-    // Runs the wizard of one condition on the current key row, named after the keyring and the key's user, and
-    // hands the accepted wizard to `apply`; nothing without a current row or when the wizard is cancelled.
+    // Runs the wizard of one condition on the selected key row, named after the keyring and the key's user, and
+    // hands the accepted wizard to `apply`; nothing without a selected row or when the wizard is cancelled.
     template <typename Wizard, typename Apply> void runConditionWizard(Apply apply);
     void initializeMenus(QAction* newKey, QAction* setRevision);
     void initializeToolBar(QAction* newKey, QAction* setRevision);
+    // Tells in one box the kinds of change that failed since the last report.
+    void reportFailedChanges();
 
     AbstractKeyringPaneTreeWidget* m_keyTree = nullptr;
+    ChangeOpcodes m_opcodes {};
+    // True while this window's request is on the bus, whose replies reach every window.
+    int m_asking = 0;
+    int m_batches = 0;
+    bool m_insertFailed = false;
+    bool m_updateFailed = false;
+    bool m_removeFailed = false;
 };

@@ -25,6 +25,7 @@
 #include "schema/updateusergrouprequest3.pb.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -182,6 +183,7 @@ void UserGroupBrowserView::connectPanes()
     connect(m_sidePane, qOverload<int>(&UserGroupSidePaneTreeWidget::deleteUserGroup), this,
         &UserGroupBrowserView::deleteUserGroup);
     connect(m_mainPane, &UserGroupMainPaneListWidget::userSelected, this, &UserGroupBrowserView::userSelected);
+    connect(m_mainPane, &QListWidget::itemSelectionChanged, this, &UserGroupBrowserView::followMemberSelection);
     connect(
         m_mainPane, qOverload<int>(&UserGroupMainPaneListWidget::deleteUser), this, &UserGroupBrowserView::deleteUser);
 }
@@ -254,9 +256,14 @@ void UserGroupBrowserView::newUserGroup()
 void UserGroupBrowserView::userGroupSelected(brv::data::UserGroup userGroup)
 {
     setMode(modeUserGroupSelected);
+    const std::optional<brv::data::Users> members = usergroupbrowserview::GetGroupUsers(userGroup);
+    if (!members) {
+        // An empty member list would say that the group has no member; nobody's members are listed.
+        m_mainPane->setMembersListed(false, QString::fromStdString(userGroup.user_group_name()));
+        return;
+    }
     m_listedUserGroupId = userGroup.user_group_group_id();
-    const brv::data::Users members = usergroupbrowserview::GetGroupUsers(userGroup);
-    for (const User& member : members.user()) {
+    for (const User& member : members->user()) {
         emit addUserItem(member);
     }
 }
@@ -296,9 +303,18 @@ void UserGroupBrowserView::editUserGroup(brv::data::UserGroup userGroup)
 
 void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
 {
+    const std::optional<brv::data::Users> members = usergroupbrowserview::GetGroupUsers(userGroup);
+    if (!members) {
+        // Without the members the dialog would offer them again.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+            tr("MembersNotListedNoneAdded").arg(QString::fromStdString(userGroup.user_group_name())), QMessageBox::Ok,
+            this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     SelectUsersDialog dialog(this);
-    const brv::data::Users members = usergroupbrowserview::GetGroupUsers(userGroup);
-    for (const User& member : members.user()) {
+    for (const User& member : members->user()) {
         dialog.addExcludedUser(member.user_id());
     }
     dialog.addExcludedUserGroup(userGroup.user_group_group_id());
@@ -329,13 +345,22 @@ void UserGroupBrowserView::deleteUserGroup(int userGroupId)
 
 void UserGroupBrowserView::userSelected(QListWidgetItem*)
 {
-    setMode(modeUserSelected);
+    // A member row that was added or changed is no selection: Remove User follows the row the user sees selected.
+    followMemberSelection();
+}
+
+void UserGroupBrowserView::followMemberSelection()
+{
+    setMode(m_mainPane->getSelectedListWidgetItem() != nullptr ? modeUserSelected : modeUserNotSelected);
 }
 
 void UserGroupBrowserView::deleteUser(int userId)
 {
-    const std::optional<UserGroup> userGroup = UserGroupSidePaneTreeWidget::storedUserGroup(m_sidePane->currentItem());
-    if (!userGroup) {
+    // The group the user sees selected, whose members the member pane lists; not a current row left behind
+    // without a selection.
+    const std::optional<UserGroup> userGroup
+        = UserGroupSidePaneTreeWidget::storedUserGroup(m_sidePane->getSelectedTreeWidgetItem());
+    if (!userGroup || m_listedUserGroupId != userGroup->user_group_group_id()) {
         return;
     }
     brv::data::DeleteUserGroupUserRequest request;
@@ -364,10 +389,11 @@ void UserGroupBrowserView::processReply(
         handleDeleteUser(request, reply);
         break;
     case SELECT_USER_GROUP_OPCODE:
-        setMode(modeUserGroupSelected);
+        // The group actions follow the group the user sees selected, whatever a select on the bus says.
+        m_sidePane->userGroupsTreeWidgetItemSelectionChanged();
         break;
     case SELECT_USER_GROUP_USER_OPCODE:
-        setMode(modeUserSelected);
+        followMemberSelection();
         break;
     default:
         break;
@@ -460,7 +486,7 @@ void UserGroupBrowserView::handleDeleteUser(const std::string& requestBytes, con
         return;
     }
     emit removeUserItem(request.user_group_user_user_id());
-    setMode(modeUserNotSelected);
+    followMemberSelection();
 }
 
 void UserGroupBrowserView::enterMode(int mode)
@@ -468,8 +494,13 @@ void UserGroupBrowserView::enterMode(int mode)
     if (mode == modeStart) {
         m_sidePane->clearSelection();
     }
-    if (mode == modeStart || mode == modeUserGroupSelected || mode == modeUserGroupDeleted) {
+    // The member pane lists the members of the group the user sees selected, and nobody without one.
+    if (mode == modeStart || mode == modeUserGroupSelected || mode == modeUserGroupDeleted
+        || mode == modeUserGroupNotSelected || mode == modeUserGroupNotInserted) {
+        // The group mode has switched Remove User off already; the emptied selection changes no mode in between.
+        const QSignalBlocker quiet(m_mainPane);
         m_mainPane->clear();
+        m_mainPane->setMembersListed(true);
         m_listedUserGroupId.reset();
     }
 }
@@ -478,16 +509,16 @@ void UserGroupBrowserView::leaveMode(int) { }
 
 namespace usergroupbrowserview {
 
-brv::data::Users GetGroupUsers(const brv::data::UserGroup& userGroup)
+std::optional<brv::data::Users> GetGroupUsers(const brv::data::UserGroup& userGroup)
 {
     brv::data::SelectUserGroupUserRequest request;
     request.set_user_group_user_user_group_group_id(userGroup.user_group_group_id());
     request.set_exclude_session_user_id(true);
     brv::data::SelectUserGroupUserReply reply;
-    brv::data::Users users;
     if (!serverexchange::Exchange(SELECT_USER_GROUP_USER_OPCODE, request, reply)) {
-        return users;
+        return std::nullopt;
     }
+    brv::data::Users users;
     for (const brv::data::UserGroupUser& member : reply.user_group_user()) {
         *users.add_user() = member.user();
     }

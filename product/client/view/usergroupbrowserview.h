@@ -53,6 +53,8 @@ public slots:
     void newUser(brv::data::UserGroup userGroup);
     void deleteUserGroup(int userGroupId);
     void userSelected(QListWidgetItem* item);
+    // Enters the member mode of the member row the user sees selected, or of none.
+    void followMemberSelection();
     void deleteUser(int userId);
 
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
@@ -93,8 +95,8 @@ private:
 
 namespace usergroupbrowserview {
 
-// The members of the group, the logged-on user left out, in the server's order; none when the exchange fails or
+// The members of the group, the logged-on user left out, in the server's order; nothing when the exchange fails or
 // the reply does not parse.
-brv::data::Users GetGroupUsers(const brv::data::UserGroup& userGroup);
+std::optional<brv::data::Users> GetGroupUsers(const brv::data::UserGroup& userGroup);
 
 } // namespace usergroupbrowserview

@@ -3,6 +3,8 @@
 #include "library/core/lib/utils.h"
 #include "library/core/proxy/userreader.h"
 #include "library/gui/itemtype.h"
+#include "library/gui/listnotice.h"
+#include "library/gui/listwidgetitemindex.h"
 #include "library/gui/recordrole.h"
 
 #include <QMessageBox>
@@ -29,27 +31,31 @@ User StoredUser(const QListWidgetItem* item)
 UserGroupMainPaneListWidget::UserGroupMainPaneListWidget(QWidget* parent)
     : AbstractMainPaneListWidget(parent)
     , m_userIcon(QString::fromLatin1(USER_ICON))
+    , m_notice(new ListNotice(this))
+    , m_items(new ListWidgetItemIndex(this))
 {
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupMainPaneListWidget::forgetRows);
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
     connect(this, &QListWidget::itemChanged, this, &UserGroupMainPaneListWidget::userItemChanged);
 }
 
 // The list's own teardown removes the rows; by then this part of the pane is gone.
 UserGroupMainPaneListWidget::~UserGroupMainPaneListWidget()
 {
-    disconnect(model(), nullptr, this, nullptr);
     disconnect(this, &QListWidget::itemChanged, this, &UserGroupMainPaneListWidget::userItemChanged);
 }
 
 QListWidgetItem* UserGroupMainPaneListWidget::findUserItem(int userId) const
 {
-    return m_items.value(userId, nullptr);
+    return m_items->find(UserItemType, userId);
+}
+
+void UserGroupMainPaneListWidget::setMembersListed(bool listed, const QString& userGroupName)
+{
+    m_notice->say(listed ? QString() : tr("MembersNotListed").arg(userGroupName));
 }
 
 void UserGroupMainPaneListWidget::addUserItem(brv::data::User user)
 {
-    if (m_items.contains(user.user_id())) {
+    if (findUserItem(user.user_id()) != nullptr) {
         return;
     }
     // The text goes in with the row and reports nothing; the record and the icon that follow each report a change,
@@ -57,7 +63,7 @@ void UserGroupMainPaneListWidget::addUserItem(brv::data::User user)
     auto* item = new QListWidgetItem(
         utils::GetAlphabeticalName(user.user_first_name(), user.user_middle_name(), user.user_last_name()), this,
         UserItemType);
-    m_items.insert(user.user_id(), item);
+    m_items->add(item, user.user_id());
     item->setData(UserRecordRole, QVariant::fromValue(user));
     item->setData(Qt::DecorationRole, m_userIcon);
 }
@@ -77,6 +83,8 @@ void UserGroupMainPaneListWidget::deleteUser()
     QMessageBox question(this);
     question.setWindowTitle(tr("DeleteGroupUserWindowTitle"));
     question.setWindowIcon(QIcon(QString::fromLatin1(DELETE_USER_ICON)));
+    // A name with markup in it shows as typed.
+    question.setTextFormat(Qt::PlainText);
     question.setText(tr("DeleteGroupUserConfirmation").arg(QString::fromStdString(UserReader(user).displayName())));
     question.setIcon(QMessageBox::Question);
     question.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -89,18 +97,4 @@ void UserGroupMainPaneListWidget::deleteUser()
 void UserGroupMainPaneListWidget::userItemChanged(QListWidgetItem* item)
 {
     emit userSelected(item);
-}
-
-void UserGroupMainPaneListWidget::forgetRows(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid()) {
-        return;
-    }
-    for (int row = first; row <= last; ++row) {
-        QListWidgetItem* rowItem = item(row);
-        const auto found = m_items.find(StoredUser(rowItem).user_id());
-        if (found != m_items.end() && found.value() == rowItem) {
-            m_items.erase(found);
-        }
-    }
 }

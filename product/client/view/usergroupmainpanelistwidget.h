@@ -3,8 +3,10 @@
 #include "library/gui/abstractmainpanelistwidget.h"
 #include "schema/user3.pb.h"
 
-#include <QHash>
 #include <QIcon>
+
+class ListNotice;
+class ListWidgetItemIndex;
 
 // The right-hand list of the user-group window: the members of the group selected on the left, as "Last, First"
 // rows in the order the window adds them, at most one row per user id (an id that a record does not carry counts
@@ -21,6 +23,9 @@ public:
 
     // The row of the user id; null when none.
     QListWidgetItem* findUserItem(int userId) const;
+    // Whether the rows are the members of a group: when not, a line over the list says that the members of the
+    // group `userGroupName` could not be listed.
+    void setMembersListed(bool listed, const QString& userGroupName = QString());
 
 signals:
     void userSelected(QListWidgetItem* item);
@@ -35,9 +40,8 @@ public slots:
     void userItemChanged(QListWidgetItem* item);
 
 private:
-    // Keeps the index in step with the rows, however they go.
-    void forgetRows(const QModelIndex& parent, int first, int last);
-
     const QIcon m_userIcon;
-    QHash<int, QListWidgetItem*> m_items;
+    ListNotice* const m_notice;
+    // The rows by the user id they were filed under; a row leaves it however it leaves the list.
+    ListWidgetItemIndex* const m_items;
 };

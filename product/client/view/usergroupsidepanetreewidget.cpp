@@ -2,14 +2,15 @@
 
 #include "library/core/lib/registry.h"
 #include "library/gui/itemtype.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 #include "library/gui/serverexchange.h"
+#include "library/gui/toplevelitemindex.h"
 #include "schema/selectusergroupreply3.pb.h"
 #include "schema/selectusergrouprequest3.pb.h"
 
 #include <QMessageBox>
-
-#include <algorithm>
+#include <QTextDocument>
 
 namespace {
 
@@ -18,16 +19,16 @@ using brv::data::UserGroup;
 constexpr int SELECT_USER_GROUP_OPCODE = 52;
 constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
 
-// The groups that the logged-on user owns, in the server's order; none when the exchange fails or the reply does
-// not parse.
-brv::data::SelectUserGroupReply LoadUserGroups()
+// The groups that the logged-on user owns, in the server's order; nothing when the exchange fails or the reply
+// does not parse.
+std::optional<brv::data::SelectUserGroupReply> LoadUserGroups()
 {
     const brv::data::User& user = RegistrySingleton::instance()->getUser();
     brv::data::SelectUserGroupRequest request;
     request.set_user_group_user_id(user.has_user_id() ? user.user_id() : 0);
     brv::data::SelectUserGroupReply reply;
     if (!serverexchange::Exchange(SELECT_USER_GROUP_OPCODE, request, reply)) {
-        reply.Clear();
+        return std::nullopt;
     }
     return reply;
 }
@@ -37,16 +38,20 @@ brv::data::SelectUserGroupReply LoadUserGroups()
 UserGroupSidePaneTreeWidget::UserGroupSidePaneTreeWidget(QWidget* parent)
     : AbstractSidePaneTreeWidget(parent)
     , m_userGroupIcon(QString::fromLatin1(USER_GROUP_ICON))
+    , m_items(new TopLevelItemIndex(this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setColumnCount(1);
     setHeaderHidden(true);
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &UserGroupSidePaneTreeWidget::forgetRows);
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_items.clear(); });
 
-    const brv::data::SelectUserGroupReply reply = LoadUserGroups();
-    for (const UserGroup& userGroup : reply.user_group()) {
-        addUserGroupItem(userGroup);
+    const std::optional<brv::data::SelectUserGroupReply> reply = LoadUserGroups();
+    if (reply) {
+        for (const UserGroup& userGroup : reply->user_group()) {
+            addUserGroupItem(userGroup);
+        }
+    } else {
+        // An empty tree would say that the user owns no group.
+        (new ListNotice(this))->say(tr("UserGroupsNotListed"));
     }
     connect(this, &QTreeWidget::itemSelectionChanged, this,
         &UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged);
@@ -55,15 +60,13 @@ UserGroupSidePaneTreeWidget::UserGroupSidePaneTreeWidget(QWidget* parent)
 // The tree's own teardown removes the rows; by then this part of the pane is gone.
 UserGroupSidePaneTreeWidget::~UserGroupSidePaneTreeWidget()
 {
-    disconnect(model(), nullptr, this, nullptr);
     disconnect(this, &QTreeWidget::itemSelectionChanged, this,
         &UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged);
 }
 
 QTreeWidgetItem* UserGroupSidePaneTreeWidget::findUserGroupItem(int userGroupId) const
 {
-    const auto found = m_items.constFind(userGroupId);
-    return found == m_items.cend() || found->empty() ? nullptr : found->front();
+    return m_items->first(userGroupId);
 }
 
 std::optional<brv::data::UserGroup> UserGroupSidePaneTreeWidget::storedUserGroup(const QTreeWidgetItem* item)
@@ -85,7 +88,7 @@ void UserGroupSidePaneTreeWidget::addUserGroupItem(brv::data::UserGroup userGrou
     item->setIcon(0, m_userGroupIcon);
     item->setData(0, UserGroupRecordRole, QVariant::fromValue(userGroup));
     addTopLevelItem(item);
-    m_items[userGroup.user_group_group_id()].push_back(item);
+    m_items->add(item, userGroup.user_group_group_id());
 }
 
 void UserGroupSidePaneTreeWidget::updateUserGroup(brv::data::UserGroup userGroup)
@@ -131,7 +134,9 @@ void UserGroupSidePaneTreeWidget::deleteUserGroup()
     QMessageBox question(this);
     question.setWindowTitle(tr("DeleteUserGroupWindowTitle"));
     question.setText(tr("DeleteUserGroupConfirmation"));
-    question.setInformativeText(QString::fromStdString(userGroup->user_group_name()));
+    // As rich text made from the plain name, so that a name with markup in it shows as typed.
+    question.setInformativeText(
+        Qt::convertFromPlainText(QString::fromStdString(userGroup->user_group_name()), Qt::WhiteSpaceNormal));
     question.setIcon(QMessageBox::Question);
     question.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
@@ -151,23 +156,5 @@ void UserGroupSidePaneTreeWidget::userGroupsTreeWidgetItemSelectionChanged()
         emit userGroupNotSelected();
     } else if (const auto userGroup = storedUserGroup(item)) {
         emit userGroupSelected(*userGroup);
-    }
-}
-
-void UserGroupSidePaneTreeWidget::forgetRows(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid()) {
-        return;
-    }
-    for (int row = first; row <= last; ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        const auto found = m_items.find(item->data(0, UserGroupRecordRole).value<UserGroup>().user_group_group_id());
-        if (found == m_items.end()) {
-            continue;
-        }
-        found->erase(std::remove(found->begin(), found->end(), item), found->end());
-        if (found->empty()) {
-            m_items.erase(found);
-        }
     }
 }

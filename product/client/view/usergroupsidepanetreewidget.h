@@ -3,18 +3,18 @@
 #include "library/gui/abstractsidepanetreewidget.h"
 #include "schema/usergroup3.pb.h"
 
-#include <QHash>
 #include <QIcon>
 
 #include <optional>
-#include <vector>
+
+class TopLevelItemIndex;
 
 // The left-hand tree of the user-group window: the user groups that the logged-on user owns, one top-level row
 // each, loaded once from the server while the pane is built (before its selection signal is connected, so loading
-// reports nothing). Every row keeps its UserGroup record at its record role. The pane sends nothing down the bus:
-// it reports the selection and the wanted group actions to the window, which changes the rows through the three
-// record slots when the server's replies come back. Rows are found by group id through an index kept beside the
-// tree; an id that no record carries counts as 0.
+// reports nothing); a load that fails says over the tree that the groups could not be listed. Every row keeps its
+// UserGroup record at its record role. The pane sends nothing down the bus: it reports the selection and the wanted
+// group actions to the window, which changes the rows through the three record slots when the server's replies come
+// back. Rows are found by group id through an index kept beside the tree; an id that no record carries counts as 0.
 class UserGroupSidePaneTreeWidget : public AbstractSidePaneTreeWidget
 {
     Q_OBJECT
@@ -50,10 +50,7 @@ public slots:
     void userGroupsTreeWidgetItemSelectionChanged();
 
 private:
-    // Keeps the index in step with the rows, however they go.
-    void forgetRows(const QModelIndex& parent, int first, int last);
-
     const QIcon m_userGroupIcon;
-    // Per group id, its rows from the top.
-    QHash<int, std::vector<QTreeWidgetItem*>> m_items;
+    // Per group id that a row was filed under, its rows from the top; a row leaves it however it leaves the tree.
+    TopLevelItemIndex* const m_items;
 };

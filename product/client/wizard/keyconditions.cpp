@@ -69,17 +69,10 @@ bool HasDailyWindow(bool restricted, const QTime& from, const QTime& to, const Q
     return restricted && from.isValid() && to.isValid() && from < to && !region.isEmpty();
 }
 
-void WriteConditions(const QWizard& wizard, KeyConditionWriter& conditions)
+void WriteDailyWindow(
+    KeyConditionWriter& conditions, bool restricted, const QTime& from, const QTime& to, const QString& region)
 {
-    conditions.setActive(KeyConditionReader::ACTIVE_STATUS, wizard.field("active").toBool());
-    for (unsigned index = 0; index < PERIOD_FIELDS.size(); ++index) {
-        conditions.setActive(KeyConditionReader::FIRST_MONTH + index, wizard.field(PERIOD_FIELDS[index]).toBool());
-    }
-
-    const QTime from = wizard.field("fromTime").toTime();
-    const QTime to = wizard.field("toTime").toTime();
-    const QString region = wizard.field("region").toString();
-    if (HasDailyWindow(wizard.field("restrictedHours").toBool(), from, to, region)) {
+    if (HasDailyWindow(restricted, from, to, region)) {
         conditions.setActiveFrom(from.toString(STORED_TIME_FORMAT).toStdString());
         conditions.setActiveTo(to.toString(STORED_TIME_FORMAT).toStdString());
         conditions.setActiveRegion(region.toStdString());
@@ -88,6 +81,17 @@ void WriteConditions(const QWizard& wizard, KeyConditionWriter& conditions)
         conditions.setActiveTo(NO_TIME);
         conditions.setActiveRegion({});
     }
+}
+
+void WriteConditions(const QWizard& wizard, KeyConditionWriter& conditions)
+{
+    conditions.setActive(KeyConditionReader::ACTIVE_STATUS, wizard.field("active").toBool());
+    for (unsigned index = 0; index < PERIOD_FIELDS.size(); ++index) {
+        conditions.setActive(KeyConditionReader::FIRST_MONTH + index, wizard.field(PERIOD_FIELDS[index]).toBool());
+    }
+
+    WriteDailyWindow(conditions, wizard.field("restrictedHours").toBool(), wizard.field("fromTime").toTime(),
+        wizard.field("toTime").toTime(), wizard.field("region").toString());
 
     // Present and 0: a new key audits nothing.
     conditions.setAudit(0, false);

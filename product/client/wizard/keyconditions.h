@@ -31,6 +31,10 @@ int SessionDurationSeconds(bool restricted, int count, int unitsIndex);
 // A key gets a daily window only when it is restricted to valid times, the start strictly before the end, in a
 // named region; otherwise it stores "00:00:00" to "00:00:00" and no region, which means no restriction.
 bool HasDailyWindow(bool restricted, const QTime& from, const QTime& to, const QString& region);
+// Writes the daily window that HasDailyWindow allows, or else no restriction: the same choice stores the same
+// window whether a key is created or changed.
+void WriteDailyWindow(
+    KeyConditionWriter& conditions, bool restricted, const QTime& from, const QTime& to, const QString& region);
 
 // Writes the choices of the wizard's condition pages into a key's descriptor through its fields: the switch, the
 // months and weekdays, the daily window, the passcode (only a validated one), the session duration, the

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,7 @@ TEST_F(PictureDirectoriesDialogTest, EditsAnEntryInPlaceOnlyToAnExistingUnlisted
     } rows[] = {
         { "an existing unlisted directory", "New", { "Pictures", "New", "Stored2" }, false },
         { "a directory that does not exist", "Missing", { "Pictures", "Stored1", "Stored2" }, true },
+        { "a missing directory named with markup", "<b>Missing</b> & co", { "Pictures", "Stored1", "Stored2" }, true },
         { "the entry's own text", "Stored1", { "Pictures", "Stored1", "Stored2" }, false },
         { "empty", "", { "Pictures", "Stored1", "Stored2" }, false },
         // The path is listed already: the edited entry gives way and the other keeps its place.
@@ -163,7 +165,8 @@ TEST_F(PictureDirectoriesDialogTest, EditsAnEntryInPlaceOnlyToAnExistingUnlisted
         EXPECT_EQ(prefilled, path("Stored1"));
         EXPECT_EQ(entries(), expect(row.after));
         if (row.warns) {
-            EXPECT_EQ(informative, typed);
+            // The path as typed, markup and all, is what the box shows.
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(informative).toPlainText(), typed);
         }
     }
 }

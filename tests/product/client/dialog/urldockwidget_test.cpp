@@ -2,6 +2,7 @@
 #include "product/client/dialog/urldockwidget.h"
 #include "product/client/dialog/urllistwidget.h"
 #include "product/client/dialog/urltoolbutton.h"
+#include "tests/support/itemtexts.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/modaldialogdriver.h"
 
@@ -190,6 +191,14 @@ TEST(UrlDockWidget, LoadsAndRemovesTheSelectedLinksAndShowsTheClickedDescription
     EXPECT_EQ(recorded.events, (QStringList { "load https://b.example.org", "remove https://b.example.org" }));
     // The receiver of removeUrl decides whether the item goes.
     EXPECT_EQ(list->count(), 2);
+}
+
+TEST(UrlDockWidget, ShowsADescriptionWithMarkupAsTyped)
+{
+    UrlDockWidget dock(nullptr);
+    emit dock.addUrl(Link("https://a.example.org", "<b>Ay</b> & \"Bee\""));
+    dock.urlClicked(dock.getUrlListWidget()->item(0));
+    EXPECT_EQ(testsupport::ShownText(dock.getDescriptionLabel()), QStringLiteral("<b>Ay</b> & \"Bee\""));
 }
 
 TEST(UrlDockWidget, ReadOnlyKeepsOnlyTheLoadButton)

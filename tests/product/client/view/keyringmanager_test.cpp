@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWizard>
 
@@ -201,6 +202,41 @@ TEST_F(KeyringManagerTest, NewGivesTheChosenUserAKeyWhoseRowComesWithTheReply)
     delete documents;
     openDocumentKeyring(WELCOME, "Welcome");
     EXPECT_EQ(Windows<DocumentKeyringView>().front()->findChild<QTreeWidget*>()->topLevelItemCount(), 2);
+}
+
+TEST_F(KeyringManagerTest, AKeyringThatCouldNotBeReadAndAKeyNotCreatedAreTold)
+{
+    // A keyring that cannot be read opens no empty window: it says so, names shown as typed.
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    QStringList said;
+    {
+        ModalDialogDriver driver;
+        driver.expect(ModalDialogDriver::ReadShownTexts(&said, QMessageBox::Ok));
+        driver.expect(ModalDialogDriver::ReadShownTexts(&said, QMessageBox::Ok));
+        openDocumentKeyring(WELCOME, "Welcome");
+        openFolderKeyring(ALICE_FOLDER, "<b>Alice</b>");
+    }
+    EXPECT_THAT(said,
+        testing::IsSupersetOf({ "The keys to 'Welcome' could not be listed: the server did not answer as expected.",
+            "The keys to '<b>Alice</b>' could not be listed: the server did not answer as expected." }));
+    EXPECT_TRUE(Windows<DocumentKeyringView>().empty());
+    EXPECT_TRUE(Windows<FolderKeyringView>().empty());
+
+    // Bob holds a key already: the server refuses a second, and the keyring says that it was not created.
+    server.setFault({});
+    documentKeys.addDocumentKey(DocumentKey(WELCOME, directory.user("bob")));
+    openDocumentKeyring(WELCOME, "Welcome");
+    DocumentKeyringView* documents = Windows<DocumentKeyringView>().front();
+    QString title;
+    QString text;
+    {
+        ModalDialogDriver driver;
+        driver.expect(CreateKeyFor(directory.user("bob")));
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        documents->newKey();
+    }
+    EXPECT_EQ(text, "The server did not create every new key: the keyring lists the keys it created.");
+    EXPECT_EQ(ItemTexts(documents->findChild<QTreeWidget*>()), (QStringList { "Marley, Bob" }));
 }
 
 TEST_F(KeyringManagerTest, AFolderKeyringListsItsKeysByTheUsersNamesAsBytes)

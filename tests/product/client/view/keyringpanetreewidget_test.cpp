@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using namespace keytestdata;
@@ -338,6 +340,43 @@ TEST_F(KeyringTreeTest, UpdateRevertAndDeleteActOnTheFirstRowOfTheUser)
     EXPECT_EQ(tree.topLevelItem(0)->text(NAME), "Castillo, Carol");
     tree.deleteDocumentKey(2);
     EXPECT_EQ(tree.topLevelItemCount(), 1);
+}
+
+TEST_F(KeyringTreeTest, ARowThatLeavesTheTreeAnyWayLeavesTheUsersIndex)
+{
+    // Each way takes Bob's row out of the tree; a new row of his must then be the one that replies change.
+    const struct
+    {
+        const char* name;
+        std::function<void(QTreeWidget&)> remove;
+    } cases[] = {
+        { "cleared", [](QTreeWidget& keys) { keys.clear(); } },
+        { "taken", [](QTreeWidget& keys) { delete keys.takeTopLevelItem(0); } },
+        { "deleted", [](QTreeWidget& keys) { delete keys.topLevelItem(0); } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        tree.addDocumentKey(DocumentKey(WELCOME, User(2, "Bob", "Marley")));
+        each.remove(tree);
+        ASSERT_EQ(tree.topLevelItemCount(), 0);
+        tree.addDocumentKey(DocumentKey(WELCOME, User(2, "Bob", "Marley")));
+        brv::data::DocumentKey saved = GetDocumentKey(tree.topLevelItem(0));
+        saved.mutable_document_key_security_descriptor()->set_session_duration(60);
+        tree.updateDocumentKey(saved);
+        EXPECT_EQ(tree.topLevelItem(0)->text(DURATION), "1 minute");
+        tree.deleteDocumentKey(2);
+        EXPECT_EQ(tree.topLevelItemCount(), 0);
+    }
+
+    // A key without a user is filed under 0 and stays found there after its record is rewritten.
+    brv::data::DocumentKey nobody = DocumentKey(WELCOME, User(2, "No", "One"));
+    nobody.mutable_document_key_user()->clear_user_id();
+    tree.addDocumentKey(nobody);
+    nobody.mutable_document_key_security_descriptor()->set_session_duration(120);
+    tree.updateDocumentKey(nobody);
+    EXPECT_EQ(tree.topLevelItem(0)->text(DURATION), "2 minutes");
+    tree.deleteDocumentKey(0);
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
 
 TEST_F(KeyringTreeTest, ViewTogglesOpenAndCloseOneKindOfGroup)

@@ -16,6 +16,7 @@
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
+#include "tests/support/timezonetable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTime>
 #include <QToolBar>
 #include <QWizard>
@@ -55,6 +58,12 @@ void TogglePermission(QTreeWidget& tree, QTreeWidgetItem* row)
 template <typename Request> std::string Bytes(const Request& request)
 {
     return request.SerializeAsString();
+}
+
+// A message box's rich text as the eye reads it.
+QString Shown(const QString& text)
+{
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
 }
 
 class KeyringViewTest : public testing::Test
@@ -257,7 +266,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
         Action(documents, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Document Key Confirmation");
-    EXPECT_EQ(shown.informativeText, "Delete document key for User Number 3?");
+    EXPECT_EQ(Shown(shown.informativeText), "Delete document key for User Number 3?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Cancel);
     EXPECT_TRUE(bus.requests().empty());
     {
@@ -282,7 +291,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
         Action(folders, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Folder Key Confirmation");
-    EXPECT_EQ(shown.informativeText, "Delete folder key for User Number 2?");
+    EXPECT_EQ(Shown(shown.informativeText), "Delete folder key for User Number 2?");
     ASSERT_EQ(sent(9).size(), 1u);
     brv::data::DeleteFolderKeyRequest removeFolderKey;
     ASSERT_TRUE(removeFolderKey.ParseFromString(sent(9)[0].request));
@@ -298,16 +307,20 @@ TEST_F(KeyringViewTest, ClosingWithUnsavedKeysAsksAndSaveClosesOnlyWhenTheServer
     TogglePermission(tree(view), tree(view).topLevelItem(1));
     ASSERT_TRUE(view.isModified());
 
-    // Cancel keeps it open; the server refusing the save keeps it open too.
+    // Cancel keeps it open; the server refusing the save keeps it open too, and says why.
     ModalDialogDriver::ShownMessageBox shown;
+    QString refusedTitle;
+    QString refused;
     bus.answer(59, { 3, 0, {} });
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Cancel));
         driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Save));
+        driver.expect(ModalDialogDriver::NoteMessageBox(refusedTitle, refused));
         EXPECT_FALSE(view.close());
         EXPECT_FALSE(view.close());
     }
+    EXPECT_EQ(refused, "The server did not save every key: the keys it did not save keep their changes.");
     EXPECT_EQ(shown.text, "Do you want to save your changes?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Save);
     EXPECT_EQ(sent(59).size(), 1u);
@@ -335,6 +348,93 @@ TEST_F(KeyringViewTest, DiscardClosesWithoutSending)
         EXPECT_TRUE(view.close());
     }
     EXPECT_TRUE(bus.requests().empty());
+}
+
+TEST_F(KeyringViewTest, ADeleteQuestionShowsANameWithMarkupAsTyped)
+{
+    DocumentKeyringView& view = documentKeyring(0);
+    emit view.addDocumentKey(DocumentKey(WELCOME, User(7, "<b>Bob</b>", "Marley & \"Sons\"")));
+    tree(view).setCurrentItem(tree(view).topLevelItem(0));
+    QStringList shown;
+    {
+        ModalDialogDriver driver;
+        driver.expect(ModalDialogDriver::ReadShownTexts(&shown, QMessageBox::Cancel));
+        Action(view, "Delete")->trigger();
+    }
+    EXPECT_THAT(shown, testing::Contains("Delete document key for <b>Bob</b> Marley & \"Sons\"?"));
+}
+
+TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)
+{
+    DocumentKeyringView& view = documentKeyring(2);
+    QTreeWidgetItem* row = tree(view).topLevelItem(1);
+    TogglePermission(tree(view), row);
+    // Current but not selected, as a Ctrl+click leaves it.
+    tree(view).setCurrentItem(row->child(0));
+    row->child(0)->setSelected(false);
+    ASSERT_EQ(tree(view).currentItem(), row->child(0));
+    ModalDialogDriver driver;
+    for (const char* command : { "Revert", "Save", "Set Revision...", "Set Active Hours...", "Set Session Duration...",
+             "Set Expiration Date...", "Set Passcode...", "Delete" }) {
+        SCOPED_TRACE(command);
+        // Every command stays enabled for the window's life; without a selected key it does nothing.
+        EXPECT_TRUE(Action(view, command)->isEnabled());
+        Action(view, command)->trigger();
+    }
+    EXPECT_EQ(driver.handledCount(), 0);
+    EXPECT_TRUE(bus.requests().empty());
+    EXPECT_TRUE(view.isModified());
+
+    // Selected again, the same row is the one acted on.
+    row->child(0)->setSelected(true);
+    Action(view, "Revert")->trigger();
+    EXPECT_FALSE(view.isModified());
+}
+
+TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked)
+{
+    DocumentKeyringView& view = documentKeyring(3);
+    DocumentKeyringView& other = documentKeyring(3);
+    const struct
+    {
+        const char* name;
+        common::Opcode opcode;
+        BusRecorder::Answer answer;
+        const char* command;
+        std::vector<ModalDialogDriver::Handler> before;
+        const char* said;
+        int rows;
+    } cases[] = {
+        { "a save refused", 56, { 3, 0, {} }, "Save", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "every save of a Save All refused, told once", 56, { -1, 1, {} }, "Save All", {},
+            "The server did not save every key: the keys it did not save keep their changes.", 3 },
+        { "a delete with the server gone", 6, { -1, 1, {} }, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) }, "The server did not delete the key.", 3 },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        TogglePermission(tree(view), tree(view).topLevelItem(1));
+        tree(view).setCurrentItem(tree(view).topLevelItem(1));
+        bus.answer(each.opcode, each.answer);
+        ModalDialogDriver driver;
+        for (const ModalDialogDriver::Handler& handler : each.before) {
+            driver.expect(handler);
+        }
+        QString title;
+        QString text;
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        Action(view, each.command)->trigger();
+        ASSERT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), static_cast<int>(each.before.size()) + 1);
+        EXPECT_EQ(text, each.said);
+        EXPECT_TRUE(view.isModified());
+        EXPECT_EQ(tree(view).topLevelItemCount(), each.rows);
+        EXPECT_EQ(tree(other).topLevelItemCount(), each.rows);
+        Action(view, "Revert All")->trigger();
+    }
 }
 
 } // namespace
@@ -422,25 +522,51 @@ TEST_F(KeyringSetCommandTest, SessionDurationIsSavedAtOnceInSeconds)
     EXPECT_EQ(update->folder_key().folder_key_security_descriptor().session_duration(), 7200);
 }
 
-TEST_F(KeyringSetCommandTest, ActiveHoursWithoutAWindowChangeNothing)
+TEST_F(KeyringSetCommandTest, ActiveHoursWithoutAWindowStoreWhatTheConfirmationSaid)
 {
+    // The regions to restrict hours in, as the running client has them.
+    testsupport::LoadTimeZoneTable();
     DocumentKeyringView& view = documentKeyring(2);
-    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
-        Finish({ { "restrictedHours", true }, { "fromTime", QTime(9, 0) }, { "toTime", QTime(9, 0) } })));
-    EXPECT_FALSE(runOnDocument(view, "Set Active Hours...",
-        Finish({ { "restrictedHours", true }, { "fromTime", QTime(17, 0) }, { "toTime", QTime(9, 0) } })));
-
-    // Unrestricted hours store the empty window.
-    brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
-    held.mutable_document_key_security_descriptor()->set_active_from("08:00:00");
-    held.mutable_document_key_security_descriptor()->set_active_region("Europe/Paris");
-    emit view.updateDocumentKey(held);
-    const auto descriptor = runOnDocument(view, "Set Active Hours...", Finish({}));
-    ASSERT_TRUE(descriptor);
-    EXPECT_EQ(descriptor->active_from(), "00:00:00");
-    EXPECT_EQ(descriptor->active_to(), "00:00:00");
-    EXPECT_TRUE(descriptor->has_active_region());
-    EXPECT_EQ(descriptor->active_region(), "");
+    const QTime nine(9, 0);
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> fields;
+    } cases[] = {
+        { "equal times", { { "restrictedHours", true }, { "fromTime", nine }, { "toTime", nine } } },
+        { "end before start", { { "restrictedHours", true }, { "fromTime", QTime(17, 0) }, { "toTime", nine } } },
+        { "unrestricted", {} },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The key holds a window of its own until the wizard ends.
+        brv::data::DocumentKey held = GetDocumentKey(tree(view).topLevelItem(1));
+        held.mutable_document_key_security_descriptor()->set_active_from("08:00:00");
+        held.mutable_document_key_security_descriptor()->set_active_to("17:00:00");
+        held.mutable_document_key_security_descriptor()->set_active_region("Europe/Paris");
+        emit view.updateDocumentKey(held);
+        QString confirmation;
+        bool finishEnabled = false;
+        const auto descriptor = runOnDocument(view, "Set Active Hours...", [&](QWidget* dialog) {
+            auto* wizard = qobject_cast<QWizard*>(dialog);
+            ASSERT_NE(wizard, nullptr);
+            for (const auto& [name, value] : each.fields) {
+                wizard->setField(QString::fromLatin1(name), value);
+            }
+            wizard->next();
+            wizard->next();
+            confirmation = wizard->currentPage()->findChild<QTextEdit*>()->toPlainText();
+            finishEnabled = wizard->button(QWizard::FinishButton)->isEnabled();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        EXPECT_TRUE(finishEnabled);
+        EXPECT_THAT(confirmation.toStdString(), testing::HasSubstr("will not have restricted hours"));
+        ASSERT_TRUE(descriptor);
+        EXPECT_EQ(descriptor->active_from(), "00:00:00");
+        EXPECT_EQ(descriptor->active_to(), "00:00:00");
+        EXPECT_TRUE(descriptor->has_active_region());
+        EXPECT_EQ(descriptor->active_region(), "");
+    }
 }
 
 TEST_F(KeyringSetCommandTest, ExpirationIsTheChosenDayWhateverTheZone)

@@ -2,6 +2,7 @@
 #include "product/client/view/folderkeysview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/listnotice.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "schema/openfolderkeyrequest3.pb.h"
@@ -125,10 +126,35 @@ TEST_F(KeysViewTest, RefreshUnchecksTheTogglesAndReloads)
     EXPECT_FALSE(list->topLevelItem(0)->isExpanded());
     EXPECT_EQ(list->topLevelItem(1)->text(1), "Letter Draft");
 
-    // A server that fails the exchange leaves the list empty, with no message.
-    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseOnAccept));
+    // A server that fails the exchange, or garbles its reply, leaves the list empty and says over it that the
+    // keys could not be listed; the next good read takes the line away.
+    const auto notice = [list] {
+        const ListNotice* shown = list->findChild<ListNotice*>();
+        return shown != nullptr && !shown->isHidden() ? shown->text() : QString();
+    };
+    EXPECT_EQ(notice(), "");
+    for (const auto& fault : { testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseOnAccept),
+             testsupport::FakeFault::of(testsupport::FakeFault::Kind::WrongTag),
+             testsupport::FakeFault::closeInsidePart(3) }) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        server.setFault(fault);
+        Action(view, "Refresh")->trigger();
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        EXPECT_EQ(
+            notice(), "Your document keys could not be listed: the server did not answer as expected. Try Refresh.");
+    }
+    server.setFault({});
     Action(view, "Refresh")->trigger();
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(notice(), "");
+
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    auto& folders = open<FolderKeysView>();
+    const ListNotice* folderNotice = folders.findChild<ListNotice*>();
+    ASSERT_NE(folderNotice, nullptr);
+    EXPECT_FALSE(folderNotice->isHidden());
+    EXPECT_EQ(folderNotice->text(),
+        "Your folder keys could not be listed: the server did not answer as expected. Try Refresh.");
 }
 
 TEST_F(KeysViewTest, OpenChecksTheKeyThenAsksForTheDocumentAndClearsItsEmphasis)

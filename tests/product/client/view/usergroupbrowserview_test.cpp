@@ -1,6 +1,7 @@
 #include "product/client/view/usergroupbrowserview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/selectuserswidget.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -51,6 +53,7 @@ using testsupport::ItemTexts;
 using testsupport::ModalDialogDriver;
 
 constexpr int ALICE = 1;
+constexpr int BOB = 2;
 constexpr int CAROL = 3;
 constexpr int DAVE = 4;
 constexpr int PROJECT_TEAM = 1;
@@ -250,8 +253,9 @@ TEST_F(UserGroupBrowserViewTest, OpensOnTheFirstGroupWithItsMembersLastNameFirst
     EXPECT_TRUE(groups(window)->topLevelItem(0)->isSelected());
     // Alice owns the group and is left out of its members.
     EXPECT_EQ(ItemTexts(members(window)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
-    EXPECT_EQ(state(window), "11111");
-    EXPECT_EQ(window.getMode(), window.modeUserSelected);
+    // No member is selected yet: Remove User waits for one.
+    EXPECT_EQ(state(window), "11110");
+    EXPECT_EQ(window.getMode(), window.modeUserNotSelected);
 
     const auto loads = sent<brv::data::SelectUserGroupRequest>(FakeDirectory::SELECT_USER_GROUP);
     ASSERT_EQ(loads.size(), 1u);
@@ -342,7 +346,7 @@ TEST_F(UserGroupBrowserViewTest, ANewGroupIsAddedToEveryWindowWithoutBeingSelect
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->user_group_group_id(), AUDIT_CIRCLE + 1);
         EXPECT_EQ(record->user_group_creation_date(), NOW);
-        EXPECT_EQ(window->getMode(), window->modeUserSelected);
+        EXPECT_EQ(window->getMode(), window->modeUserNotSelected);
     }
 }
 
@@ -402,7 +406,7 @@ TEST_F(UserGroupBrowserViewTest, DeletingAGroupAsksFirstAndLeavesEveryWindowWith
     EXPECT_EQ(busRequests(17), 0u);
     EXPECT_EQ(cancelled.title, "Delete User Group");
     EXPECT_EQ(cancelled.text, "Are you sure you want to delete this user group?");
-    EXPECT_EQ(cancelled.informativeText, "Audit Circle");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(cancelled.informativeText).toPlainText(), "Audit Circle");
     EXPECT_EQ(cancelled.defaultButton, QMessageBox::Cancel);
     deleteUserGroup(first)->trigger();
     ASSERT_TRUE(driver.done());
@@ -446,7 +450,7 @@ TEST_F(UserGroupBrowserViewTest, PickedUsersAreAddedOneRequestEachWithOneCreatio
     }
     EXPECT_EQ(names, offered);
     EXPECT_EQ(members(window)->count(), 3);
-    EXPECT_EQ(state(window), "11111");
+    EXPECT_EQ(state(window), "11110");
 
     // The directory has them: a window opened now lists them too.
     UserGroupBrowserView& reopened = open();
@@ -472,7 +476,7 @@ TEST_F(UserGroupBrowserViewTest, TheUsersDialogOffersOnlyUsersNotInTheGroup)
     EXPECT_EQ(busRequests(33), 1u);
 }
 
-TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndLeavesRemoveOffUntilAMemberIsAdded)
+TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndRemoveFollowsTheSelectedMember)
 {
     UserGroupBrowserView& window = open();
     // With no member row selected the action does nothing.
@@ -496,7 +500,10 @@ TEST_F(UserGroupBrowserViewTest, RemovingAMemberAsksFirstAndLeavesRemoveOffUntil
     EXPECT_EQ(deletes[0].user_group_user_user_group_group_id(), PROJECT_TEAM);
     EXPECT_EQ(deletes[0].user_group_user_user_id(), DAVE);
     EXPECT_EQ(ItemTexts(members(window)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
-    EXPECT_EQ(state(window), "11110");
+    // The list selects the next member in the removed one's place, and Remove User acts on it.
+    ASSERT_EQ(members(window)->selectedItems().size(), 1);
+    EXPECT_EQ(members(window)->selectedItems().first()->text(), "Eastwood, Erin");
+    EXPECT_EQ(state(window), "11111");
 
     UserGroupBrowserView& reopened = open();
     EXPECT_EQ(ItemTexts(members(reopened)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
@@ -521,7 +528,7 @@ TEST_F(UserGroupBrowserViewTest, AMemberChangeShowsOnlyInWindowsThatListThatGrou
     ASSERT_TRUE(driver.done());
     EXPECT_EQ(ItemTexts(members(teamWindow)), (QStringList { "Marley, Bob", "Eastwood, Erin" }));
     EXPECT_EQ(members(circleWindow)->count(), 3);
-    EXPECT_EQ(state(circleWindow), "11111");
+    EXPECT_EQ(state(circleWindow), "11110");
 }
 
 TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
@@ -553,7 +560,7 @@ TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
         window.receiveReply(each.opcode, 1, each.request, each.majorErcode, each.majorErcode == 0 ? 0 : 1, each.reply);
         EXPECT_EQ(ItemTexts(groups(window)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(members(window)->count(), 3);
-        EXPECT_EQ(state(window), "11111");
+        EXPECT_EQ(state(window), "11110");
     }
 }
 
@@ -614,6 +621,138 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
         EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
+}
+
+TEST_F(UserGroupBrowserViewTest, ActionsFollowTheGroupAndTheMemberTheUserSeesSelected)
+{
+    UserGroupBrowserView& window = open();
+    brv::data::User carol = directory.user("carol");
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* state;
+        QStringList listed;
+    } steps[] = {
+        { "opened, no member selected", [] {}, "11110", { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "a member selected", [&] { selectMember(window, "Marley, Bob"); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "a member added beside it", [&] { emit window.addUserItem(carol); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin", "Castillo, Carol" } },
+        // A Ctrl+click takes the selection away and leaves the current row behind.
+        { "the member deselected", [&] { members(window)->currentItem()->setSelected(false); }, "11110",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin", "Castillo, Carol" } },
+        { "another member's row removed", [&] { emit window.removeUserItem(CAROL); }, "11110",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        { "the member selected again", [&] { selectMember(window, "Marley, Bob"); }, "11111",
+            { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" } },
+        // The group deselected: its members are no longer listed, and nothing is left to act on.
+        { "the group deselected", [&] { groups(window)->currentItem()->setSelected(false); }, "10000", {} },
+        { "a group without members", [&] { select(window, "Audit Circle"); }, "11110", {} },
+    };
+    for (const auto& each : steps) {
+        SCOPED_TRACE(each.name);
+        each.change();
+        EXPECT_EQ(state(window), each.state);
+        EXPECT_EQ(ItemTexts(members(window)), each.listed);
+    }
+
+    // With a current group row that is not selected, Remove User has no member to act on and sends nothing.
+    select(window, "Project Team");
+    selectMember(window, "Dunmore, Dave");
+    groups(window)->currentItem()->setSelected(false);
+    removeUser(window)->trigger();
+    EXPECT_EQ(busRequests(18), 0u);
+}
+
+TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)
+{
+    const std::string markup = "<b>Team</b> & \"Q4\"";
+    directory.addUserGroup(AUDIT_CIRCLE + 1, ALICE, markup);
+    directory.addUser(9, 0, 0, "mallory", "<i>Mal</i>", "O'Reilly & <Sons>");
+    directory.addUserGroupMember(AUDIT_CIRCLE + 1, 9);
+    UserGroupBrowserView& window = open();
+    select(window, QString::fromStdString(markup));
+    selectMember(window, "O'Reilly & <Sons>, <i>Mal</i>");
+    QStringList memberQuestion;
+    QStringList groupQuestion;
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ReadShownTexts(&memberQuestion, QMessageBox::Cancel));
+    driver.expect(ModalDialogDriver::ReadShownTexts(&groupQuestion, QMessageBox::Cancel));
+    removeUser(window)->trigger();
+    deleteUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_THAT(memberQuestion, testing::Contains("Delete group user <i>Mal</i> O'Reilly & <Sons>?"));
+    EXPECT_THAT(groupQuestion, testing::Contains(QString::fromStdString(markup)));
+}
+
+TEST_F(UserGroupBrowserViewTest, RenamingAGroupToATakenNameIsRefusedAndSaysSo)
+{
+    UserGroupBrowserView& window = open();
+    UserGroupBrowserView& other = open();
+    select(window, "Audit Circle");
+    ModalDialogDriver driver;
+    QString title;
+    QString text;
+    driver.expect(FillGroupDialog("Project Team", "taken"));
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+    editUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(text, "You have a group of this name already: choose another name.");
+    for (UserGroupBrowserView* each : { &window, &other, &open() }) {
+        EXPECT_EQ(ItemTexts(groups(*each)), (QStringList { "Project Team", "Audit Circle" }));
+    }
+
+    // A group keeps its own name with a new description, and another owner's group of that name takes nothing.
+    directory.addUserGroup(AUDIT_CIRCLE + 1, BOB, "Audit Circle");
+    driver.expect(FillGroupDialog("Audit Circle", "the auditors"));
+    editUserGroup(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 3);
+    const auto record = UserGroupSidePaneTreeWidget::storedUserGroup(groups(window)->topLevelItem(1));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->user_group_description(), "the auditors");
+}
+
+TEST_F(UserGroupBrowserViewTest, ListsThatCouldNotBeReadSaySoAndNeverPassForEmpty)
+{
+    const auto notice = [](QWidget* pane) {
+        const ListNotice* shown = pane->findChild<ListNotice*>();
+        return shown != nullptr && !shown->isHidden() ? shown->text() : QString();
+    };
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    UserGroupBrowserView& failed = open();
+    EXPECT_EQ(groups(failed)->topLevelItemCount(), 0);
+    EXPECT_EQ(notice(groups(failed)), "Your user groups could not be listed: the server did not answer as expected.");
+    EXPECT_EQ(state(failed), "10000");
+
+    server.setFault({});
+    UserGroupBrowserView& window = open();
+    EXPECT_EQ(notice(groups(window)), "");
+    EXPECT_EQ(notice(members(window)), "");
+
+    // The members of a group chosen while the server fails are unknown, not none; Add User says why it adds nobody.
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    select(window, "Audit Circle");
+    EXPECT_EQ(members(window)->count(), 0);
+    EXPECT_EQ(notice(members(window)),
+        "The members of 'Audit Circle' could not be listed: the server did not answer as expected.");
+    ModalDialogDriver driver;
+    QString title;
+    QString text;
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+    newUser(window)->trigger();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 1) << "no users dialog after the failed member list";
+    EXPECT_EQ(text,
+        "The members of 'Audit Circle' could not be listed, so no user can be added now: the server did not answer "
+        "as expected.");
+    EXPECT_EQ(busRequests(33), 0u);
+
+    server.setFault({});
+    select(window, "Project Team");
+    EXPECT_EQ(members(window)->count(), 3);
+    EXPECT_EQ(notice(members(window)), "");
 }
 
 } // namespace

@@ -91,6 +91,27 @@ TEST_F(UserGroupMainPaneTest, RowsAreRemovedByUserIdAndTheIndexFollowsAClear)
     EXPECT_EQ(pane.count(), 1);
 }
 
+TEST_F(UserGroupMainPaneTest, ARowIsFoundAndForgottenUnderTheIdItWasFiledUnder)
+{
+    pane.addUserItem(MakeUser(std::nullopt, "Nemo", "Nobody"));
+    pane.addUserItem(MakeUser(4, "Dave", "Dunmore"));
+    // Both records are rewritten later with other ids.
+    pane.item(0)->setData(UserRecordRole, QVariant::fromValue(MakeUser(8, "Nemo", "Nobody")));
+    pane.item(1)->setData(UserRecordRole, QVariant::fromValue(MakeUser(9, "Dave", "Dunmore")));
+    EXPECT_EQ(pane.findUserItem(0), pane.item(0));
+    EXPECT_EQ(pane.findUserItem(8), nullptr);
+
+    pane.removeUserItem(0);
+    delete pane.takeItem(0);
+    EXPECT_EQ(pane.count(), 0);
+    EXPECT_EQ(pane.findUserItem(0), nullptr);
+    EXPECT_EQ(pane.findUserItem(4), nullptr);
+    // Nothing left behind keeps the users from being listed again.
+    pane.addUserItem(MakeUser(std::nullopt, "Nemo", "Nobody"));
+    pane.addUserItem(MakeUser(4, "Dave", "Dunmore"));
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Nobody, Nemo", "Dunmore, Dave" }));
+}
+
 TEST_F(UserGroupMainPaneTest, AsksBeforeRemovingTheSelectedMember)
 {
     QSignalSpy removed(&pane, qOverload<int>(&UserGroupMainPaneListWidget::deleteUser));

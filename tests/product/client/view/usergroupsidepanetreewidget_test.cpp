@@ -1,6 +1,7 @@
 #include "product/client/view/usergroupsidepanetreewidget.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/listnotice.h"
 #include "library/gui/recordrole.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
@@ -79,11 +80,15 @@ TEST_F(UserGroupSidePaneTest, LoadsTheGroupsOfTheLoggedOnUserAsUnselectedRows)
     EXPECT_EQ(pane.findUserGroupItem(3), row);
 }
 
-TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmpty)
+TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmptyAndSaysSo)
 {
     MessageDispatcher::setServerName("");
     UserGroupSidePaneTreeWidget pane(nullptr);
     EXPECT_EQ(pane.topLevelItemCount(), 0);
+    const ListNotice* notice = pane.findChild<ListNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), "Your user groups could not be listed: the server did not answer as expected.");
 }
 
 TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)
@@ -117,6 +122,34 @@ TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)
     pane.addUserGroupItem(MakeUserGroup(3, "Again"));
     pane.removeUserGroupItem(3);
     EXPECT_EQ(pane.topLevelItemCount(), 0);
+}
+
+TEST_F(UserGroupSidePaneTest, ARowIsFoundAndForgottenUnderTheIdItWasFiledUnder)
+{
+    UserGroupSidePaneTreeWidget pane(nullptr);
+    // A group listed without an id is filed under 0; its record is later rewritten with an id.
+    pane.addUserGroupItem(MakeUserGroup(7, "Filed"));
+    QTreeWidgetItem* row = pane.topLevelItem(2);
+    brv::data::UserGroup missing = MakeUserGroup(0, "No id");
+    missing.clear_user_group_group_id();
+    pane.addUserGroupItem(missing);
+    QTreeWidgetItem* unnamed = pane.topLevelItem(3);
+    unnamed->setData(0, UserGroupRecordRole, QVariant::fromValue(MakeUserGroup(8, "Rewritten")));
+    row->setData(0, UserGroupRecordRole, QVariant::fromValue(MakeUserGroup(9, "Rewritten too")));
+    EXPECT_EQ(pane.findUserGroupItem(0), unnamed);
+    EXPECT_EQ(pane.findUserGroupItem(7), row);
+
+    // However the rows go, nothing stays behind under the ids they were filed under.
+    pane.removeUserGroupItem(0);
+    delete pane.takeTopLevelItem(pane.indexOfTopLevelItem(row));
+    EXPECT_EQ(pane.findUserGroupItem(0), nullptr);
+    EXPECT_EQ(pane.findUserGroupItem(7), nullptr);
+    pane.addUserGroupItem(missing);
+    pane.addUserGroupItem(MakeUserGroup(7, "Again"));
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Project Team", "Harbour", "No id", "Again" }));
+    pane.removeUserGroupItem(0);
+    pane.removeUserGroupItem(7);
+    EXPECT_EQ(ItemTexts(&pane), (QStringList { "Project Team", "Harbour" }));
 }
 
 TEST_F(UserGroupSidePaneTest, ReportsTheSelection)

@@ -241,7 +241,7 @@ void UserOptionsDialog::setUserEmailAddress()
     }
 
     brv::data::User& user = RegistrySingleton::instance()->getUser();
-    const int userId = user.has_user_id() ? user.user_id() : 0;
+    const int userId = registry::LoggedOnUserId();
 
     std::string authcode;
     {

@@ -69,11 +69,7 @@ std::string WithoutWhiteSpace(std::string text)
     return text;
 }
 
-int LoggedOnUserId(int absent)
-{
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : absent;
-}
+using registry::LoggedOnUserId;
 
 } // namespace
 

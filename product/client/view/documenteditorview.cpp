@@ -158,7 +158,7 @@ DocumentEditorView::~DocumentEditorView()
 
 bool DocumentEditorView::isOwnedBySessionUser() const
 {
-    return m_document.document_user_id() == RegistrySingleton::instance()->getUser().user_id();
+    return m_document.document_user_id() == registry::LoggedOnUserId();
 }
 
 void DocumentEditorView::initializeWindow()
@@ -880,7 +880,7 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
     }
     brv::data::DeleteDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
-    request.set_document_webpage_user_id(RegistrySingleton::instance()->getUser().user_id());
+    request.set_document_webpage_user_id(registry::LoggedOnUserId());
     request.set_document_webpage_url_hash(HashUrl(url.toString().toStdString()));
     std::string bytes;
     if (!request.SerializeToString(&bytes)) {

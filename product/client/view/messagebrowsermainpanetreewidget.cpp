@@ -44,11 +44,7 @@ const std::array<std::pair<const char*, MessageProxy::Permission>, 9> CHECK_ROWS
 // Bit 0 of a received copy's properties: not opened yet.
 constexpr unsigned UNREAD_BIT = 1U;
 
-int LoggedOnUserId()
-{
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 int MessageId(const Message& message)
 {

@@ -64,10 +64,7 @@ const brv::data::User& LoggedOnUser()
     return RegistrySingleton::instance()->getUser();
 }
 
-int LoggedOnUserId()
-{
-    return LoggedOnUser().has_user_id() ? LoggedOnUser().user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 int RootMessageFolderId()
 {

@@ -3,6 +3,7 @@
 #include "library/core/lib/registry.h"
 #include "library/core/lib/settings.h"
 #include "library/core/lib/timezonedatabase.h"
+#include "library/core/lib/utils.h"
 #include "library/core/proxy/userreader.h"
 #include "library/core/proxy/userserver.h"
 #include "library/core/proxy/userwriter.h"
@@ -43,9 +44,6 @@
 
 #include <hunspell/hunspell.hxx>
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 
 // The exchanges that the console makes directly with the server, past the bus.
@@ -61,15 +59,8 @@ constexpr int RESTORE_DOCUMENT_MINOR_OPCODE = -51;
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
 
-// The text with every blank, tab, line feed, vertical tab, form feed and carriage return taken out.
-std::string WithoutWhiteSpace(std::string text)
-{
-    text.erase(
-        std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
-    return text;
-}
-
 using registry::LoggedOnUserId;
+using utils::WithoutWhiteSpace;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringConverter>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <string>
@@ -136,6 +138,16 @@ const QRegularExpression& EmailAddressExpression()
 {
     static const QRegularExpression expression(QString::fromLatin1(EMAIL_ADDRESS_PATTERN));
     return expression;
+}
+
+QString DecodeHtml(const QByteArray& html, bool* invalid)
+{
+    QStringDecoder decoder(QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
+    const QString text = decoder.decode(html);
+    if (invalid != nullptr) {
+        *invalid = decoder.hasError();
+    }
+    return text;
 }
 
 } // namespace utils

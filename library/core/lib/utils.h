@@ -46,4 +46,8 @@ std::string WithoutWhiteSpace(std::string text);
 // mailbox must not show up under two spellings.
 const QRegularExpression& EmailAddressExpression();
 
+// HTML bytes decoded in the character set that the HTML declares, UTF-8 when it declares none. A byte sequence
+// that does not fit that set becomes U+FFFD; `invalid`, when given, tells whether there was any.
+QString DecodeHtml(const QByteArray& html, bool* invalid = nullptr);
+
 } // namespace utils

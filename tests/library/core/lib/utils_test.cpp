@@ -209,3 +209,31 @@ TEST(Utils, AcceptsOnlyWholeLowerCaseEmailAddresses)
         EXPECT_EQ(utils::EmailAddressExpression().match(QString::fromLatin1(c.address)).hasMatch(), c.valid);
     }
 }
+
+TEST(Utils, DecodesHtmlInTheCharacterSetItDeclares)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray html;
+        QString expected;
+        bool invalid;
+    };
+    const QString zoe = QString::fromUtf8("Zo\xC3\xAB");
+    const Case cases[] = {
+        { "no declaration reads as UTF-8", "<p>Zo\xC3\xAB</p>", "<p>" + zoe + "</p>", false },
+        { "declared UTF-8", "<meta charset=\"utf-8\"><p>Zo\xC3\xAB</p>", "<meta charset=\"utf-8\"><p>" + zoe + "</p>",
+            false },
+        { "declared Latin-1", "<meta charset=\"iso-8859-1\"><p>Zo\xEB</p>",
+            "<meta charset=\"iso-8859-1\"><p>" + zoe + "</p>", false },
+        { "a byte that is no UTF-8", "<p>Zo\xEB</p>", QString::fromUtf8("<p>Zo\xEF\xBF\xBD</p>"), true },
+        { "empty", "", "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool invalid = !c.invalid;
+        EXPECT_EQ(utils::DecodeHtml(c.html, &invalid), c.expected);
+        EXPECT_EQ(invalid, c.invalid);
+        EXPECT_EQ(utils::DecodeHtml(c.html), c.expected);
+    }
+}

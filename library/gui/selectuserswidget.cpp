@@ -32,10 +32,7 @@ constexpr char GROUP_ICON[] = ":icons/32x32/users.png";
 constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
 constexpr char USER_ICON[] = ":icons/32x32/user.png";
 
-int LoggedOnUserId()
-{
-    return RegistrySingleton::instance()->getUser().user_id();
-}
+using registry::LoggedOnUserId;
 
 } // namespace
 

@@ -52,3 +52,9 @@ void Registry::clear()
 {
     m_user.Clear();
 }
+
+int registry::LoggedOnUserId(int whenNone)
+{
+    const brv::data::User& user = RegistrySingleton::instance()->getUser();
+    return user.has_user_id() ? user.user_id() : whenNone;
+}

@@ -39,3 +39,11 @@ public:
 private:
     brv::data::User m_user;
 };
+
+namespace registry {
+
+// The logged-on user's id from the process-wide record; `whenNone` when nobody is logged on or the record
+// carries no id. Callers that need another value than 0 for "nobody" pass it here.
+int LoggedOnUserId(int whenNone = 0);
+
+} // namespace registry

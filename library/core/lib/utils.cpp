@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringConverter>
+#include <QStringDecoder>
 #include <QTemporaryFile>
+
+#include <string>
 
 namespace utils {
 
@@ -14,6 +19,7 @@ const char* const DATE_TIME_FORMAT_KEY = "QDateTimeFormat";
 // The English shared date-time format, used when no translation of it is installed (the key would come back).
 const char* const DEFAULT_DATE_TIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 constexpr char UTF8_BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr char EMAIL_ADDRESS_PATTERN[] = "^[a-z0-9._%+-]+@[a-z0-9.-]+\\.[a-z]{2,}$";
 
 QString DateTimeFormat()
 {
@@ -118,6 +124,30 @@ QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& fil
         return QString();
     }
     return QDir::toNativeSeparators(file.fileName());
+}
+
+std::string WithoutWhiteSpace(std::string text)
+{
+    // Not std::isspace: under some locales it takes bytes of other characters for white space.
+    std::erase_if(
+        text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; });
+    return text;
+}
+
+const QRegularExpression& EmailAddressExpression()
+{
+    static const QRegularExpression expression(QString::fromLatin1(EMAIL_ADDRESS_PATTERN));
+    return expression;
+}
+
+QString DecodeHtml(const QByteArray& html, bool* invalid)
+{
+    QStringDecoder decoder(QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
+    const QString text = decoder.decode(html);
+    if (invalid != nullptr) {
+        *invalid = decoder.hasError();
+    }
+    return text;
 }
 
 } // namespace utils

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+class QRegularExpression;
 class QTemporaryFile;
 
 namespace utils {
@@ -35,5 +36,18 @@ QString GetStringFromVariant(const QVariant& value);
 // line without a line end gets one, a leading UTF-8 byte-order mark is dropped, and every other byte is copied as
 // it is. The file stays open and is removed when the caller destroys it.
 QString CopyResourceToTempororyFile(const QString& resource, QTemporaryFile& file);
+
+// The text without its ASCII white space (blank, tab, line feed, vertical tab, form feed, carriage return)
+// wherever it stands; every other byte stays, whatever the locale. Mailed codes are often typed or pasted in
+// groups, and the blanks between the groups are no part of the code.
+std::string WithoutWhiteSpace(std::string text);
+
+// What an e-mail address must match, whole: lower case only, as the server keeps addresses as typed and one
+// mailbox must not show up under two spellings.
+const QRegularExpression& EmailAddressExpression();
+
+// HTML bytes decoded in the character set that the HTML declares, UTF-8 when it declares none. A byte sequence
+// that does not fit that set becomes U+FFFD; `invalid`, when given, tells whether there was any.
+QString DecodeHtml(const QByteArray& html, bool* invalid = nullptr);
 
 } // namespace utils

@@ -1,5 +1,6 @@
 #include "library/core/proxy/documentkeyopener.h"
 
+#include "library/core/lib/registry.h"
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/proxy/documentkeyvalidator.h"
 #include "library/core/proxy/keyopener.h"
@@ -32,7 +33,7 @@ bool DocumentKeyOpener::open(AbstractViewWindow* window) const
     }
 
     brv::data::SelectDocumentKeyRequest select;
-    select.set_document_key_user_id(keyopener::LoggedOnUserId());
+    select.set_document_key_user_id(registry::LoggedOnUserId());
     select.set_document_key_document_id(m_reader.documentId());
     std::string selectBytes;
     if (!select.SerializeToString(&selectBytes)) {

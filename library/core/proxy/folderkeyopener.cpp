@@ -1,5 +1,6 @@
 #include "library/core/proxy/folderkeyopener.h"
 
+#include "library/core/lib/registry.h"
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/proxy/folderkeyvalidator.h"
 #include "library/core/proxy/keyopener.h"
@@ -34,7 +35,7 @@ bool FolderKeyOpener::open(AbstractViewWindow* window, Window kind) const
     std::string bytes;
     if (kind == DocumentBrowser) {
         brv::data::SelectFolderKeyRequest select;
-        select.set_folder_key_user_id(keyopener::LoggedOnUserId());
+        select.set_folder_key_user_id(registry::LoggedOnUserId());
         select.set_folder_parent_id(m_reader.folderId());
         if (!select.SerializeToString(&bytes)) {
             return false;

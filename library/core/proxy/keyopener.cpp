@@ -1,6 +1,5 @@
 #include "library/core/proxy/keyopener.h"
 
-#include "library/core/lib/registry.h"
 #include "library/core/proxy/keyvalidator.h"
 #include "library/gui/dialog/passcodedialog.h"
 #include "library/security/cryptographer.h"
@@ -79,11 +78,6 @@ bool ValidateKeyPassword(const std::string& storedPassword, QWidget* window)
         WarnIncorrectPassword(window);
     }
     return matches;
-}
-
-int LoggedOnUserId()
-{
-    return RegistrySingleton::instance()->getUser().user_id();
 }
 
 } // namespace keyopener

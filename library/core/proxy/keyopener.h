@@ -15,7 +15,4 @@ bool ValidateKeyConditions(std::uint64_t conditions, QWidget* window);
 // warns "Incorrect password!" over `window`. The typed digits are checked only as their hash.
 bool ValidateKeyPassword(const std::string& storedPassword, QWidget* window);
 
-// The id of the logged-on user, 0 when there is none.
-int LoggedOnUserId();
-
 } // namespace keyopener

@@ -21,6 +21,9 @@ public:
         PermissionForward = 10
     };
 
+    // The bit of a recipient row's properties word that marks a received copy its recipient has not opened yet.
+    static constexpr unsigned UNREAD_BIT = 1U;
+
     // The value of the body format; none is named.
     enum TextFormat : int
     {

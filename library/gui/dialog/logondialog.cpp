@@ -1,5 +1,6 @@
 #include "library/gui/dialog/logondialog.h"
 
+#include "library/core/lib/utils.h"
 #include "library/gui/dialog/confirmtextvaluedialog.h"
 #include "library/gui/dialog/passwordvalidator.h"
 #include "library/gui/dialog/usernamevalidator.h"
@@ -51,7 +52,6 @@ constexpr char PASSWORD_ICON[] = ":icons/32x32/password_field.png";
 constexpr char LINK_TEMPLATE[] = "<a href='#'>%1%</a>";
 constexpr char LINK_PLACEHOLDER[] = "%1%";
 constexpr char LINK_STYLE[] = "QLabel { color: #1a73e8; }";
-constexpr char EMAIL_ADDRESS_PATTERN[] = "^[a-z0-9._%+-]+@[a-z0-9.-]+\\.[a-z]{2,}$";
 // Shows the form of an address in the empty e-mail field; it is no text of any language.
 constexpr char SAMPLE_EMAIL_ADDRESS[] = "name@example.com";
 
@@ -61,20 +61,6 @@ constexpr int VERIFY_USER_NAME_RESET_OPCODE = 75;
 constexpr int RESET_USER_NAME_OPCODE = 37;
 constexpr int RECOVERY_MINOR_OPCODE = 1;
 constexpr int PKI_SUCCESS = 0;
-
-const QRegularExpression& EmailAddressExpression()
-{
-    static const QRegularExpression expression(QString::fromLatin1(EMAIL_ADDRESS_PATTERN));
-    return expression;
-}
-
-// Removes every ASCII white-space character wherever it stands.
-std::string RemoveWhiteSpace(std::string text)
-{
-    std::erase_if(
-        text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; });
-    return text;
-}
 
 // The server name for a recovery exchange: the field's, or the stored one when the field is empty.
 std::string GetServerName(LogonDialog* dialog)
@@ -112,14 +98,14 @@ std::string GetUserEmailAddress(QWidget* parent)
     dialog.setOkButtonText(Linguist::tr("Ok"));
     dialog.setCancelButtonText(Linguist::tr("Cancel"));
     if (auto* lineEdit = dialog.findChild<QLineEdit*>()) {
-        lineEdit->setValidator(new QRegularExpressionValidator(EmailAddressExpression(), &dialog));
+        lineEdit->setValidator(new QRegularExpressionValidator(utils::EmailAddressExpression(), &dialog));
         lineEdit->setPlaceholderText(QString::fromLatin1(SAMPLE_EMAIL_ADDRESS));
     }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const std::string address = RemoveWhiteSpace(dialog.textValue().toStdString());
-    if (EmailAddressExpression().match(QString::fromStdString(address)).hasMatch()) {
+    const std::string address = utils::WithoutWhiteSpace(dialog.textValue().toStdString());
+    if (utils::EmailAddressExpression().match(QString::fromStdString(address)).hasMatch()) {
         return address;
     }
     QMessageBox::warning(parent, Linguist::tr("InvalidEmailAddress"), Linguist::tr("InvalidEmailAddressEntered"),
@@ -442,7 +428,7 @@ bool LogonDialog::confirmAuthcode(
         return false;
     }
     // Codes are often typed or pasted in groups; the blanks between them are no part of the code.
-    if (RemoveWhiteSpace(dialog.textValue().toStdString()) != authcode) {
+    if (utils::WithoutWhiteSpace(dialog.textValue().toStdString()) != authcode) {
         warn(tr(invalid));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "product/client/dialog/useroptionsdialog.h"
 
 #include "library/core/lib/registry.h"
+#include "library/core/lib/utils.h"
 #include "library/core/proxy/userproxy.h"
 #include "library/core/proxy/userserver.h"
 #include "library/gui/dialog/confirmtextvaluedialog.h"
@@ -26,11 +27,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -42,8 +41,6 @@ constexpr int VERIFY_DISABLE_MULTI_FACTOR_OPCODE = 70;
 constexpr int DIRECT_MINOR_OPCODE = 1;
 
 constexpr int EMAIL_ADDRESS_DIALOG_MINIMUM_WIDTH = 480;
-// Lower case only: the server keeps addresses as typed, and one mailbox must not show up under two spellings.
-constexpr const char* EMAIL_ADDRESS_PATTERN = "^[a-z0-9._%+-]+@[a-z0-9.-]+\\.[a-z]{2,}$";
 // The SQLSTATE of a unique-constraint violation: the address belongs to another user.
 constexpr const char* UNIQUE_VIOLATION_SQLSTATE = "23505";
 
@@ -53,16 +50,6 @@ constexpr const char* DISABLED_STYLE_SHEET = "QCheckBox { color: red; }";
 bool HasProperty(const brv::data::User& user, UserProxy::Property property)
 {
     return user.has_user_properties() && (user.user_properties() & (1U << property)) != 0;
-}
-
-// A mailed code is often typed or pasted in groups: every ASCII white-space byte is dropped wherever it stands,
-// and nothing else. The server's code is compared as it came, byte for byte.
-bool AuthcodeMatches(const QString& typed, const std::string& authcode)
-{
-    std::string text = typed.toStdString();
-    std::erase_if(
-        text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; });
-    return text == authcode;
 }
 
 // Sends one verify request that carries only the user record and returns the code of its reply; empty when the
@@ -215,7 +202,8 @@ bool UserOptionsDialog::confirmAuthcode(
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    if (!AuthcodeMatches(dialog.textValue(), authcode)) {
+    // The server's code is compared as it came, byte for byte.
+    if (utils::WithoutWhiteSpace(dialog.textValue().toStdString()) != authcode) {
         QMessageBox::warning(this, Linguist::tr("Warning"), tr(invalid), QMessageBox::Ok, QMessageBox::NoButton);
         return false;
     }
@@ -230,8 +218,7 @@ void UserOptionsDialog::setUserEmailAddress()
             tr("ConfirmNewUserEmailAddress"), QLineEdit::Normal);
         dialog.setMinimumWidth(EMAIL_ADDRESS_DIALOG_MINIMUM_WIDTH);
         dialog.setWindowIcon(QIcon(":icons/32x32/mail.png"));
-        dialog.setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(EMAIL_ADDRESS_PATTERN)), &dialog));
+        dialog.setValidator(new QRegularExpressionValidator(utils::EmailAddressExpression(), &dialog));
         if (dialog.exec() == QDialog::Accepted) {
             address = dialog.getTextValue().trimmed().toStdString();
         }
@@ -241,7 +228,7 @@ void UserOptionsDialog::setUserEmailAddress()
     }
 
     brv::data::User& user = RegistrySingleton::instance()->getUser();
-    const int userId = user.has_user_id() ? user.user_id() : 0;
+    const int userId = registry::LoggedOnUserId();
 
     std::string authcode;
     {

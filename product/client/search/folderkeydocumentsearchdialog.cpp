@@ -35,7 +35,7 @@ brv::data::SelectDocumentKeyRequest FolderKeyDocumentSearchDialog::getSelectDocu
 {
     brv::data::SelectDocumentKeyRequest request;
     request.set_document_folder_id(m_folderKey.folder_key_folder().folder_id());
-    request.set_document_key_user_id(RegistrySingleton::instance()->getUser().user_id());
+    request.set_document_key_user_id(registry::LoggedOnUserId());
     request.set_search_subfolders(m_searchSubfoldersCheckBox->isChecked());
     appendDocumentFilters(request);
     return request;

@@ -3,6 +3,7 @@
 #include "library/core/lib/registry.h"
 #include "library/core/lib/settings.h"
 #include "library/core/lib/timezonedatabase.h"
+#include "library/core/lib/utils.h"
 #include "library/core/proxy/userreader.h"
 #include "library/core/proxy/userserver.h"
 #include "library/core/proxy/userwriter.h"
@@ -45,8 +46,6 @@
 
 #include <hunspell/hunspell.hxx>
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -64,19 +63,8 @@ constexpr int RESTORE_DOCUMENT_MINOR_OPCODE = -51;
 const QSize DefaultSize(640, 480);
 const QPoint DefaultPosition(64, 48);
 
-// The text with every blank, tab, line feed, vertical tab, form feed and carriage return taken out.
-std::string WithoutWhiteSpace(std::string text)
-{
-    text.erase(
-        std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
-    return text;
-}
-
-int LoggedOnUserId(int absent)
-{
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : absent;
-}
+using registry::LoggedOnUserId;
+using utils::WithoutWhiteSpace;
 
 } // namespace
 

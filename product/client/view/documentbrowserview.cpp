@@ -147,10 +147,7 @@ const ActionText ACTION_TEXTS[DocumentBrowserView::ACTION_COUNT] = {
         "FolderDocumentSearchToolTip" },
 };
 
-int LoggedOnUserId()
-{
-    return RegistrySingleton::instance()->getUser().user_id();
-}
+using registry::LoggedOnUserId;
 
 // The document data that this process put on the clipboard last; it goes null once the clipboard lets it go.
 // Paste takes only that: data of the same format from another program is not ours to trust.

@@ -2,6 +2,7 @@
 
 #include "library/core/lib/registry.h"
 #include "library/core/lib/settings.h"
+#include "library/core/lib/utils.h"
 #include "library/core/lib/waitcursor.h"
 #include "library/core/proxy/documentkeyreader.h"
 #include "library/core/proxy/documentkeywriter.h"
@@ -42,8 +43,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QToolBar>
 
 #include <algorithm>
@@ -94,15 +93,6 @@ struct Rights
     bool print;
     int sessionDuration;
 };
-
-// A body as the server stores it: HTML in the encoding it declares, UTF-8 when it declares none.
-QString DecodeBody(const std::string& body)
-{
-    const QByteArray bytes = QByteArray::fromStdString(body);
-    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForHtml(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    return decoder.decode(bytes);
-}
 
 // Only the tool-bar and dock areas that a window can hold.
 bool IsArea(int area)
@@ -158,7 +148,7 @@ DocumentEditorView::~DocumentEditorView()
 
 bool DocumentEditorView::isOwnedBySessionUser() const
 {
-    return m_document.document_user_id() == RegistrySingleton::instance()->getUser().user_id();
+    return m_document.document_user_id() == registry::LoggedOnUserId();
 }
 
 void DocumentEditorView::initializeWindow()
@@ -228,7 +218,7 @@ void DocumentEditorView::initializeToolsMenu()
 void DocumentEditorView::initializeDocumentEditor()
 {
     m_editor->setDocument(m_liveText);
-    m_liveText->setHtml(DecodeBody(m_document.document_body()));
+    m_liveText->setHtml(utils::DecodeHtml(QByteArray::fromStdString(m_document.document_body())));
     m_liveText->setModified(false);
     m_editor->setFocus();
     connect(m_liveText, &QTextDocument::modificationChanged, this, &DocumentEditorView::modificationChanged);
@@ -676,7 +666,7 @@ void DocumentEditorView::revisionClicked(QListWidgetItem* item)
     }
     m_revisionText->clear();
     if (reply.document_size() == 1) {
-        m_revisionText->setHtml(DecodeBody(reply.document(0).document_body()));
+        m_revisionText->setHtml(utils::DecodeHtml(QByteArray::fromStdString(reply.document(0).document_body())));
     }
 }
 
@@ -880,7 +870,7 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
     }
     brv::data::DeleteDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
-    request.set_document_webpage_user_id(RegistrySingleton::instance()->getUser().user_id());
+    request.set_document_webpage_user_id(registry::LoggedOnUserId());
     request.set_document_webpage_url_hash(HashUrl(url.toString().toStdString()));
     std::string bytes;
     if (!request.SerializeToString(&bytes)) {

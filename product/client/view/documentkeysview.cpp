@@ -1,7 +1,7 @@
 #include "product/client/view/documentkeysview.h"
 
+#include "library/core/lib/registry.h"
 #include "library/core/proxy/documentkeyopener.h"
-#include "library/core/proxy/keyopener.h"
 #include "library/gui/serverexchange.h"
 #include "product/client/view/documentkeyspanetreewidget.h"
 #include "schema/selectdocumentkeyreply3.pb.h"
@@ -33,7 +33,7 @@ DocumentKeysView::~DocumentKeysView() = default;
 bool DocumentKeysView::loadKeys()
 {
     brv::data::SelectDocumentKeyRequest request;
-    request.set_document_key_user_id(keyopener::LoggedOnUserId());
+    request.set_document_key_user_id(registry::LoggedOnUserId());
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, request, reply, SELECT_OWN_DOCUMENT_KEYS)) {
         return false;

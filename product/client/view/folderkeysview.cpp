@@ -1,7 +1,7 @@
 #include "product/client/view/folderkeysview.h"
 
+#include "library/core/lib/registry.h"
 #include "library/core/proxy/folderkeyopener.h"
-#include "library/core/proxy/keyopener.h"
 #include "library/gui/serverexchange.h"
 #include "product/client/view/folderkeyspanetreewidget.h"
 #include "schema/selectfolderkeyreply3.pb.h"
@@ -32,7 +32,7 @@ FolderKeysView::~FolderKeysView() = default;
 bool FolderKeysView::loadKeys()
 {
     brv::data::SelectFolderKeyRequest request;
-    request.set_folder_key_user_id(keyopener::LoggedOnUserId());
+    request.set_folder_key_user_id(registry::LoggedOnUserId());
     brv::data::SelectFolderKeyReply reply;
     if (!serverexchange::Exchange(SELECT_FOLDER_KEY, request, reply, SELECT_OWN_FOLDER_KEYS)) {
         return false;

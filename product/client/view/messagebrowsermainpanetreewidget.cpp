@@ -41,14 +41,7 @@ const std::array<std::pair<const char*, MessageProxy::Permission>, 9> CHECK_ROWS
     { "Forward", MessageProxy::PermissionForward },
 } };
 
-// Bit 0 of a received copy's properties: not opened yet.
-constexpr unsigned UNREAD_BIT = 1U;
-
-int LoggedOnUserId()
-{
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 int MessageId(const Message& message)
 {
@@ -58,7 +51,7 @@ int MessageId(const Message& message)
 bool IsUnread(const Message& message)
 {
     return message.has_message_user_is_recipient() && message.message_user_is_recipient()
-        && message.has_message_user_properties() && (message.message_user_properties() & UNREAD_BIT) != 0;
+        && message.has_message_user_properties() && (message.message_user_properties() & MessageProxy::UNREAD_BIT) != 0;
 }
 
 unsigned Permissions(const Message& message)
@@ -423,7 +416,7 @@ void MessageBrowserMainPaneTreeWidget::handleOpenMessage(const Message& message)
     SetWeight(row, QFont::Normal);
     for (const int role : { EDITED_MESSAGE_ROLE, LOADED_MESSAGE_ROLE }) {
         Message copy = StoredMessage(row, role);
-        copy.set_message_user_properties(copy.message_user_properties() & ~UNREAD_BIT);
+        copy.set_message_user_properties(copy.message_user_properties() & ~MessageProxy::UNREAD_BIT);
         row->setData(0, role, QVariant::fromValue(copy));
     }
 }

@@ -51,8 +51,6 @@ QPointer<MessageBrowserView> MessageBrowserView::s_activeView;
 
 namespace {
 
-// Bit 0 of a received copy's properties: not opened yet.
-constexpr unsigned UNREAD_BIT = 1U;
 // A new message folder's descriptor: switched on, no time or region limits, never expiring.
 constexpr char UNRESTRICTED_TIME[] = "00:00:00";
 constexpr char NEVER[] = "9999-12-31 00:00:00";
@@ -64,10 +62,7 @@ const brv::data::User& LoggedOnUser()
     return RegistrySingleton::instance()->getUser();
 }
 
-int LoggedOnUserId()
-{
-    return LoggedOnUser().has_user_id() ? LoggedOnUser().user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 int RootMessageFolderId()
 {
@@ -777,7 +772,7 @@ void MessageBrowserView::toolsOptions()
 void MessageBrowserView::handleOpenMessage(const brv::data::Message& message)
 {
     if (!IsReceivedCopy(message) || !message.has_message_user_properties()
-        || (message.message_user_properties() & UNREAD_BIT) == 0) {
+        || (message.message_user_properties() & MessageProxy::UNREAD_BIT) == 0) {
         return;
     }
     brv::data::UpdateMessageUserRequest request;
@@ -785,7 +780,7 @@ void MessageBrowserView::handleOpenMessage(const brv::data::Message& message)
     read.set_message_id(MessageId(message));
     read.set_message_user_message_id(MessageId(message));
     read.set_message_user_user_id(LoggedOnUserId());
-    read.set_message_user_properties(message.message_user_properties() & ~UNREAD_BIT);
+    read.set_message_user_properties(message.message_user_properties() & ~MessageProxy::UNREAD_BIT);
     {
         const utils::WaitCursor waitCursor;
         send(UPDATE_MESSAGE_USER, common::opcode::DEFAULT_MINOR, request, false);

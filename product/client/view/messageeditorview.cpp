@@ -51,8 +51,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
@@ -96,14 +94,6 @@ int MessageIdOf(const brv::data::Message& message)
 std::string Now()
 {
     return DbTimestamp(Clock::universalTime()).toDbString();
-}
-
-// A body as the server stores it: HTML in the encoding it declares, UTF-8 when it declares none.
-QString DecodeBody(const std::string& body)
-{
-    const QByteArray bytes = QByteArray::fromStdString(body);
-    QStringDecoder decoder(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
-    return decoder.decode(bytes);
 }
 
 std::vector<brv::data::User> Sorted(const brv::data::Users& users)
@@ -403,7 +393,7 @@ void MessageEditorView::initializeMessageEditor()
 {
     m_textDocument = new TextDocument(this);
     m_editor->setDocument(m_textDocument);
-    m_textDocument->setHtml(DecodeBody(m_message.message_body()));
+    m_textDocument->setHtml(utils::DecodeHtml(QByteArray::fromStdString(m_message.message_body())));
     m_textDocument->setModified(false);
     m_editor->setFocus(Qt::OtherFocusReason);
     connect(m_textDocument, &QTextDocument::modificationChanged, this, &MessageEditorView::modificationChanged);

@@ -45,16 +45,12 @@ constexpr unsigned LAST_COPIED_PERMISSION = MessageProxy::PermissionForward;
 const QSize DEFAULT_SIZE(640, 480);
 const QPoint DEFAULT_POSITION(64, 48);
 
-int SessionUserId()
-{
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 // The To and then the Cc recipients of the message, without the logged-on user; blind copies are never read.
 std::vector<brv::data::User> OtherAddressees(const brv::data::Message& message)
 {
-    const int me = SessionUserId();
+    const int me = LoggedOnUserId();
     std::vector<brv::data::User> users;
     for (const brv::data::Message_ufield field : { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC }) {
         const brv::data::Users recipients = SelectMessageUsers(message, field, ExcludeSessionUser);
@@ -366,7 +362,7 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
     brv::data::InsertMessageRequest request;
     brv::data::Message* message = request.mutable_message();
     MessageWriter writer(*message, RegistrySingleton::instance()->getUser());
-    message->set_message_user_id(SessionUserId());
+    message->set_message_user_id(LoggedOnUserId());
     writer.setParentId(m_message.has_message_id() ? m_message.message_id() : 0);
     writer.setParentRelation(relation);
     writer.setSubject(FormatMessageReplySubject(m_message).toStdString());
@@ -453,7 +449,7 @@ void MessageReaderView::documentItemDoubleClicked(QListWidgetItem* item)
     const brv::data::Document document = getDocument(item);
     brv::data::SelectDocumentKeyRequest request;
     request.set_document_key_document_id(document.has_document_id() ? document.document_id() : 0);
-    request.set_document_key_user_id(SessionUserId());
+    request.set_document_key_user_id(LoggedOnUserId());
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, request, reply)) {
         return;

@@ -1,5 +1,6 @@
 #include "product/client/view/messageviewer.h"
 
+#include "library/core/lib/utils.h"
 #include "library/core/lib/waitcursor.h"
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
@@ -11,8 +12,6 @@
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -28,13 +27,13 @@ const QString CONTENT_WITHOUT_CC = QStringLiteral(
     "<b>From</b>: %1<br><b>Created</b>: %2<br><b>Modified</b>: %3<br><b>Subject</b>: %4<br><b>To</b>: %5<br>%6");
 const QString REPLY_SUBJECT = QStringLiteral("RE: %1");
 
-// The text decoded again with the character set that the HTML itself declares, UTF-8 when it declares none.
+// The text decoded again with the character set that the HTML itself declares, UTF-8 when it declares none; the
+// text as it was when it does not fit that set.
 QString DecodeAsDeclared(const QString& html)
 {
-    const QByteArray bytes = html.toUtf8();
-    QStringDecoder decoder(QStringConverter::encodingForHtml(bytes).value_or(QStringConverter::Utf8));
-    const QString decoded = decoder.decode(bytes);
-    return decoder.hasError() ? html : decoded;
+    bool invalid = false;
+    const QString decoded = utils::DecodeHtml(html.toUtf8(), &invalid);
+    return invalid ? html : decoded;
 }
 
 } // namespace

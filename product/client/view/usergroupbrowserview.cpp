@@ -74,11 +74,7 @@ bool Succeeded(const std::string& requestBytes, const std::string& replyBytes, R
         && reply.sql_diag_rec().sqlc() == 0;
 }
 
-int LoggedOnUserId()
-{
-    const User& user = RegistrySingleton::instance()->getUser();
-    return user.has_user_id() ? user.user_id() : 0;
-}
+using registry::LoggedOnUserId;
 
 } // namespace
 

@@ -23,9 +23,8 @@ constexpr char USER_GROUP_ICON[] = ":icons/32x32/users_star.png";
 // does not parse.
 std::optional<brv::data::SelectUserGroupReply> LoadUserGroups()
 {
-    const brv::data::User& user = RegistrySingleton::instance()->getUser();
     brv::data::SelectUserGroupRequest request;
-    request.set_user_group_user_id(user.has_user_id() ? user.user_id() : 0);
+    request.set_user_group_user_id(registry::LoggedOnUserId());
     brv::data::SelectUserGroupReply reply;
     if (!serverexchange::Exchange(SELECT_USER_GROUP_OPCODE, request, reply)) {
         return std::nullopt;

@@ -10,16 +10,9 @@
 #include "product/client/wizard/createdocumentkeyconfirmationwizardpage.h"
 #include "product/client/wizard/createdocumentkeyintroductionwizardpage.h"
 #include "product/client/wizard/keyconditions.h"
-#include "product/client/wizard/selectactivedayswizardpage.h"
-#include "product/client/wizard/selectactivehourswizardpage.h"
-#include "product/client/wizard/selectactivemonthswizardpage.h"
-#include "product/client/wizard/selectactivestatuswizardpage.h"
 #include "product/client/wizard/selectdocumentkeypermissionswizardpage.h"
 #include "product/client/wizard/selectdocumentkeyuserwizardpage.h"
-#include "product/client/wizard/selectexpirationdatewizardpage.h"
-#include "product/client/wizard/selectpasscodewizardpage.h"
 #include "product/client/wizard/selectrevisionwizardpage.h"
-#include "product/client/wizard/selectsessiondurationwizardpage.h"
 
 #include <QListWidgetItem>
 
@@ -55,111 +48,20 @@ brv::data::User Owner(const brv::data::User& user)
 } // namespace
 
 CreateDocumentKeyWizard::CreateDocumentKeyWizard(int documentId, const QString& documentName, QWidget* parent)
-    : QWizard(parent)
+    : AbstractCreateKeyWizard(parent)
     , m_documentId(documentId)
     , m_documentName(documentName)
     , m_introductionPage(new CreateDocumentKeyIntroductionWizardPage(this))
     , m_revisionPage(new SelectRevisionWizardPage(this, documentId))
     , m_permissionsPage(new SelectDocumentKeyPermissionsWizardPage(this))
-    , m_activeStatusPage(new SelectActiveStatusWizardPage(this))
-    , m_activeMonthsPage(new SelectActiveMonthsWizardPage(this))
-    , m_activeDaysPage(new SelectActiveDaysWizardPage(this))
-    , m_activeHoursPage(new SelectActiveHoursWizardPage(this))
-    , m_sessionDurationPage(new SelectSessionDurationWizardPage(this))
-    , m_expirationDatePage(new SelectExpirationDateWizardPage(this))
-    , m_passcodePage(new SelectPasscodeWizardPage(this))
     , m_userPage(new SelectDocumentKeyUserWizardPage(this))
     , m_confirmationPage(new CreateDocumentKeyConfirmationWizardPage(this))
 {
-    // The page id is the position.
-    keyconditions::InitializeWizard(*this, ":icons/32x32/key_add.png", QSize(MINIMUM_WIDTH, MINIMUM_HEIGHT),
-        {
-            m_introductionPage,
-            m_revisionPage,
-            m_permissionsPage,
-            m_activeStatusPage,
-            m_activeMonthsPage,
-            m_activeDaysPage,
-            m_activeHoursPage,
-            m_sessionDurationPage,
-            m_expirationDatePage,
-            m_passcodePage,
-            m_userPage,
-            m_confirmationPage,
-        });
+    addPages(":icons/32x32/key_add.png", { m_introductionPage, m_revisionPage, m_permissionsPage }, m_userPage,
+        m_confirmationPage);
 }
 
 CreateDocumentKeyWizard::~CreateDocumentKeyWizard() = default;
-
-int CreateDocumentKeyWizard::getDocumentId() const
-{
-    return m_documentId;
-}
-
-QString CreateDocumentKeyWizard::getDocumentName() const
-{
-    return m_documentName;
-}
-
-CreateDocumentKeyIntroductionWizardPage* CreateDocumentKeyWizard::getCreateDocumentKeyIntroductionWizardPage() const
-{
-    return m_introductionPage;
-}
-
-SelectRevisionWizardPage* CreateDocumentKeyWizard::getSelectRevisionWizardPage() const
-{
-    return m_revisionPage;
-}
-
-SelectDocumentKeyPermissionsWizardPage* CreateDocumentKeyWizard::getSelectDocumentKeyPermissionsWizardPage() const
-{
-    return m_permissionsPage;
-}
-
-SelectActiveStatusWizardPage* CreateDocumentKeyWizard::getSelectActiveStatusWizardPage() const
-{
-    return m_activeStatusPage;
-}
-
-SelectActiveMonthsWizardPage* CreateDocumentKeyWizard::getSelectActiveMonthsWizardPage() const
-{
-    return m_activeMonthsPage;
-}
-
-SelectActiveDaysWizardPage* CreateDocumentKeyWizard::getSelectActiveDaysWizardPage() const
-{
-    return m_activeDaysPage;
-}
-
-SelectActiveHoursWizardPage* CreateDocumentKeyWizard::getSelectActiveHoursWizardPage() const
-{
-    return m_activeHoursPage;
-}
-
-SelectSessionDurationWizardPage* CreateDocumentKeyWizard::getSelectSessionDurationWizardPage() const
-{
-    return m_sessionDurationPage;
-}
-
-SelectExpirationDateWizardPage* CreateDocumentKeyWizard::getSelectExpirationDateWizardPage() const
-{
-    return m_expirationDatePage;
-}
-
-SelectPasscodeWizardPage* CreateDocumentKeyWizard::getSelectPasscodeWizardPage() const
-{
-    return m_passcodePage;
-}
-
-SelectDocumentKeyUserWizardPage* CreateDocumentKeyWizard::getSelectDocumentKeyUserWizardPage() const
-{
-    return m_userPage;
-}
-
-CreateDocumentKeyConfirmationWizardPage* CreateDocumentKeyWizard::getCreateDocumentKeyConfirmationWizardPage() const
-{
-    return m_confirmationPage;
-}
 
 brv::data::DocumentKey CreateDocumentKeyWizard::documentKey() const
 {
@@ -209,9 +111,4 @@ QList<brv::data::DocumentKey> CreateDocumentKeyWizard::documentKeys() const
         keys << key;
     }
     return keys;
-}
-
-void CreateDocumentKeyWizard::accept()
-{
-    QWizard::accept();
 }

@@ -8,117 +8,24 @@
 #include "product/client/wizard/createfolderkeyconfirmationwizardpage.h"
 #include "product/client/wizard/createfolderkeyintroductionwizardpage.h"
 #include "product/client/wizard/keyconditions.h"
-#include "product/client/wizard/selectactivedayswizardpage.h"
-#include "product/client/wizard/selectactivehourswizardpage.h"
-#include "product/client/wizard/selectactivemonthswizardpage.h"
-#include "product/client/wizard/selectactivestatuswizardpage.h"
-#include "product/client/wizard/selectexpirationdatewizardpage.h"
 #include "product/client/wizard/selectfolderkeypermissionswizardpage.h"
 #include "product/client/wizard/selectfolderkeyuserwizardpage.h"
-#include "product/client/wizard/selectpasscodewizardpage.h"
-#include "product/client/wizard/selectsessiondurationwizardpage.h"
 
 #include <QListWidgetItem>
 
 CreateFolderKeyWizard::CreateFolderKeyWizard(int folderId, const QString& folderName, QWidget* parent)
-    : QWizard(parent)
+    : AbstractCreateKeyWizard(parent)
     , m_folderId(folderId)
     , m_folderName(folderName)
     , m_introductionPage(new CreateFolderKeyIntroductionWizardPage(this))
     , m_permissionsPage(new SelectFolderKeyPermissionsWizardPage(this))
-    , m_activeStatusPage(new SelectActiveStatusWizardPage(this))
-    , m_activeMonthsPage(new SelectActiveMonthsWizardPage(this))
-    , m_activeDaysPage(new SelectActiveDaysWizardPage(this))
-    , m_activeHoursPage(new SelectActiveHoursWizardPage(this))
-    , m_sessionDurationPage(new SelectSessionDurationWizardPage(this))
-    , m_expirationDatePage(new SelectExpirationDateWizardPage(this))
-    , m_passcodePage(new SelectPasscodeWizardPage(this))
     , m_userPage(new SelectFolderKeyUserWizardPage(this))
     , m_confirmationPage(new CreateFolderKeyConfirmationWizardPage(this))
 {
-    // The page id is the position.
-    keyconditions::InitializeWizard(*this, ":icons/32x32/folder_key.png", QSize(MINIMUM_WIDTH, MINIMUM_HEIGHT),
-        {
-            m_introductionPage,
-            m_permissionsPage,
-            m_activeStatusPage,
-            m_activeMonthsPage,
-            m_activeDaysPage,
-            m_activeHoursPage,
-            m_sessionDurationPage,
-            m_expirationDatePage,
-            m_passcodePage,
-            m_userPage,
-            m_confirmationPage,
-        });
+    addPages(":icons/32x32/folder_key.png", { m_introductionPage, m_permissionsPage }, m_userPage, m_confirmationPage);
 }
 
 CreateFolderKeyWizard::~CreateFolderKeyWizard() = default;
-
-int CreateFolderKeyWizard::getFolderId() const
-{
-    return m_folderId;
-}
-
-QString CreateFolderKeyWizard::getFolderName() const
-{
-    return m_folderName;
-}
-
-CreateFolderKeyIntroductionWizardPage* CreateFolderKeyWizard::getCreateFolderKeyIntroductionWizardPage() const
-{
-    return m_introductionPage;
-}
-
-SelectFolderKeyPermissionsWizardPage* CreateFolderKeyWizard::getSelectFolderKeyPermissionsWizardPage() const
-{
-    return m_permissionsPage;
-}
-
-SelectActiveStatusWizardPage* CreateFolderKeyWizard::getSelectActiveStatusWizardPage() const
-{
-    return m_activeStatusPage;
-}
-
-SelectActiveMonthsWizardPage* CreateFolderKeyWizard::getSelectActiveMonthsWizardPage() const
-{
-    return m_activeMonthsPage;
-}
-
-SelectActiveDaysWizardPage* CreateFolderKeyWizard::getSelectActiveDaysWizardPage() const
-{
-    return m_activeDaysPage;
-}
-
-SelectActiveHoursWizardPage* CreateFolderKeyWizard::getSelectActiveHoursWizardPage() const
-{
-    return m_activeHoursPage;
-}
-
-SelectSessionDurationWizardPage* CreateFolderKeyWizard::getSelectSessionDurationWizardPage() const
-{
-    return m_sessionDurationPage;
-}
-
-SelectExpirationDateWizardPage* CreateFolderKeyWizard::getSelectExpirationDateWizardPage() const
-{
-    return m_expirationDatePage;
-}
-
-SelectPasscodeWizardPage* CreateFolderKeyWizard::getSelectPasscodeWizardPage() const
-{
-    return m_passcodePage;
-}
-
-SelectFolderKeyUserWizardPage* CreateFolderKeyWizard::getSelectFolderKeyUserWizardPage() const
-{
-    return m_userPage;
-}
-
-CreateFolderKeyConfirmationWizardPage* CreateFolderKeyWizard::getCreateFolderKeyConfirmationWizardPage() const
-{
-    return m_confirmationPage;
-}
 
 brv::data::FolderKey CreateFolderKeyWizard::folderKey() const
 {
@@ -161,9 +68,4 @@ QList<brv::data::FolderKey> CreateFolderKeyWizard::folderKeys() const
         keys << key;
     }
     return keys;
-}
-
-void CreateFolderKeyWizard::accept()
-{
-    QWizard::accept();
 }

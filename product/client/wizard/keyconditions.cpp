@@ -140,8 +140,7 @@ QString Translate(const QObject& object, const char* key)
     return QCoreApplication::translate(object.metaObject()->className(), key);
 }
 
-void InitializeWizard(
-    QWizard& wizard, const char* icon, const QSize& minimumSize, std::initializer_list<QWizardPage*> pages)
+void InitializeWizard(QWizard& wizard, const char* icon, const QSize& minimumSize, const QList<QWizardPage*>& pages)
 {
     wizard.setWindowTitle(
         Translate(wizard, QByteArray(QByteArray(wizard.metaObject()->className()) + "Title").constData()));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 
-#include <initializer_list>
 #include <string>
 
 class KeyConditionWriter;
@@ -57,8 +57,7 @@ QString ShortTime(const QTime& time);
 void SetPageTexts(QWizardPage& page, const char* logo);
 // Sets the key wizard's window title (the key "<class>Title" in its own context), icon, minimum size and the
 // modern style, and adds the pages in order: the page id is the position.
-void InitializeWizard(
-    QWizard& wizard, const char* icon, const QSize& minimumSize, std::initializer_list<QWizardPage*> pages);
+void InitializeWizard(QWizard& wizard, const char* icon, const QSize& minimumSize, const QList<QWizardPage*>& pages);
 // A text looked up with the object's own class name as context.
 QString Translate(const QObject& object, const char* key);
 

@@ -225,7 +225,7 @@ bool ResetPasswordReinitializeWizardPage::updatePassword(const QString& password
     }
     Registry* registry = RegistrySingleton::instance();
     brv::data::UpdateUserRequest request;
-    request.mutable_user()->set_user_id(registry->getUser().has_user_id() ? registry->getUser().user_id() : 0);
+    request.mutable_user()->set_user_id(registry::LoggedOnUserId());
     request.mutable_user()->mutable_user_security_descriptor()->set_password(encodedPassword);
     std::string bytes;
     if (!request.SerializeToString(&bytes)) {

@@ -1,6 +1,10 @@
 #include "library/core/lib/registry.h"
 
+#include "library/database/lib/dbid.h"
+
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace {
 
@@ -93,6 +97,39 @@ TEST(Registry, OneInstanceServesTheProcess)
     first->setUserName(NAME_HASH);
     EXPECT_EQ(RegistrySingleton::instance()->getUserName(), NAME_HASH);
     first->clear();
+}
+
+TEST(Registry, NamesTheLoggedOnUserIdOrTheCallersValueForNobody)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> userId; // none: the record has no id
+        int whenNone;
+        int expected;
+    };
+    const Case cases[] = {
+        { "logged off, default", std::nullopt, 0, 0 },
+        { "logged off, the caller's value", std::nullopt, DbId::m_NullId, DbId::m_NullId },
+        { "logged on", 42, DbId::m_NullId, 42 },
+        { "an id of 0 is an id", 0, -1, 0 },
+        { "a negative id", -7, 0, -7 },
+    };
+    Registry* registry = RegistrySingleton::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->clear();
+        if (c.userId) {
+            brv::data::User user = LoggedOnUser();
+            user.set_user_id(*c.userId);
+            registry->setUser(user);
+        }
+        EXPECT_EQ(registry::LoggedOnUserId(c.whenNone), c.expected);
+        if (c.whenNone == 0) {
+            EXPECT_EQ(registry::LoggedOnUserId(), c.expected);
+        }
+    }
+    registry->clear();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/pinnedtimezone.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -154,4 +155,85 @@ TEST(Utils, CopiesNothingFromAMissingResource)
     QTemporaryFile copy;
     EXPECT_TRUE(utils::CopyResourceToTempororyFile("", copy).isNull());
     EXPECT_TRUE(utils::CopyResourceToTempororyFile(":/no/such/resource.txt", copy).isNull());
+}
+
+TEST(Utils, TakesOnlyAsciiWhiteSpaceOutOfACode)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        { "groups", "123 456", "123456" },
+        { "every ASCII blank, anywhere", " \t1\n2\v3\f4\r5 ", "12345" },
+        { "only blanks", " \t\r\n", "" },
+        { "nothing to take", "k7m2x9", "k7m2x9" },
+        // Bytes that some locales count as space (no-break space 0xA0, next line 0x85) belong to other characters.
+        { "a UTF-8 no-break space stays", "12\302\24034", "12\302\24034" },
+        { "single high bytes stay", "1\2402\2053", "1\2402\2053" },
+        { "a NUL byte stays", std::string("1\0002", 3), std::string("1\0002", 3) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utils::WithoutWhiteSpace(c.text), c.expected);
+    }
+}
+
+TEST(Utils, AcceptsOnlyWholeLowerCaseEmailAddresses)
+{
+    struct Case
+    {
+        const char* address;
+        bool valid;
+    };
+    const Case cases[] = {
+        { "name@example.com", true },
+        { "first.last+tag_1%x-y@mail.example.org", true },
+        { "a@b.io", true },
+        { "Name@example.com", false },
+        { "name@Example.com", false },
+        { "name@example", false },
+        { "name@example.c", false },
+        { "name@example.c0m", false },
+        { "@example.com", false },
+        { "name@@example.com", false },
+        { "name example@example.com", false },
+        { " name@example.com", false },
+        { "name@example.com ", false },
+        { "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(utils::EmailAddressExpression().match(QString::fromLatin1(c.address)).hasMatch(), c.valid);
+    }
+}
+
+TEST(Utils, DecodesHtmlInTheCharacterSetItDeclares)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray html;
+        QString expected;
+        bool invalid;
+    };
+    const QString zoe = QString::fromUtf8("Zo\xC3\xAB");
+    const Case cases[] = {
+        { "no declaration reads as UTF-8", "<p>Zo\xC3\xAB</p>", "<p>" + zoe + "</p>", false },
+        { "declared UTF-8", "<meta charset=\"utf-8\"><p>Zo\xC3\xAB</p>", "<meta charset=\"utf-8\"><p>" + zoe + "</p>",
+            false },
+        { "declared Latin-1", "<meta charset=\"iso-8859-1\"><p>Zo\xEB</p>",
+            "<meta charset=\"iso-8859-1\"><p>" + zoe + "</p>", false },
+        { "a byte that is no UTF-8", "<p>Zo\xEB</p>", QString::fromUtf8("<p>Zo\xEF\xBF\xBD</p>"), true },
+        { "empty", "", "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool invalid = !c.invalid;
+        EXPECT_EQ(utils::DecodeHtml(c.html, &invalid), c.expected);
+        EXPECT_EQ(invalid, c.invalid);
+        EXPECT_EQ(utils::DecodeHtml(c.html), c.expected);
+    }
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     # toolchain
-    build-essential cmake pkg-config ccache python3
+    build-essential cmake pkg-config ccache python3 lld
     # Qt 6: widgets, print support, SVG, the state machine, translations
     qt6-base-dev qt6-svg-dev qt6-scxml-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
     # Boost: date_time (with local_time), regex, and the header-only parts (format, algorithm, asio, tokenizer)

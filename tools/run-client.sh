@@ -11,8 +11,10 @@ bash tools/install-dependencies.sh
 BUILD_DIR=${BUILD_DIR:-build}
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then
-    # Paths relative to the checkout let builds of other checkouts on this machine share the cache.
+    # Paths relative to the checkout, and a hash that leaves out the working directory (which a build with debug
+    # information would otherwise add), let builds of other checkouts on this machine share the cache.
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
     LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DBRV_BUILD_TESTS=ON "${LAUNCHER[@]}"

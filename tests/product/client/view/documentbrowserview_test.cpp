@@ -34,6 +34,7 @@
 #include "schema/updatefolderreply3.pb.h"
 #include "schema/updatefolderrequest3.pb.h"
 #include "tests/support/busrecorder.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
@@ -404,7 +405,7 @@ TEST_F(DocumentBrowserViewTest, ListsTheHomeGroupsTheUsersOfAGroupAndTheKeysHeld
     EXPECT_EQ(groupKeyRequest.group_key_user_id(), ME);
     brv::data::SelectUserRequest userRequest;
     ASSERT_TRUE(userRequest.ParseFromString(m_bus.requests()[1].request));
-    EXPECT_EQ(userRequest.user_group_id(), 2);
+    EXPECT_EQ(userRequest.user_group_id(), testsupport::demo::FIELD_STAFF);
     brv::data::SelectFolderKeyRequest folderKeyRequest;
     ASSERT_TRUE(folderKeyRequest.ParseFromString(m_bus.requests()[2].request));
     EXPECT_EQ(folderKeyRequest.folder_parent_id(), 200);

@@ -373,7 +373,7 @@ TEST_F(DocumentBrowserViewTest, OpensTheHomeFolderFoldersFirstFromItsOwnRequests
 TEST_F(DocumentBrowserViewTest, ListsTheHomeGroupsTheUsersOfAGroupAndTheKeysHeldInAUsersHomeFolder)
 {
     brv::data::SelectGroupKeyReply groupKeys;
-    groupKeys.add_group_key()->mutable_group_key_group()->set_group_id(2);
+    groupKeys.add_group_key()->mutable_group_key_group()->set_group_id(testsupport::demo::FIELD_STAFF);
     groupKeys.mutable_group_key(0)->mutable_group_key_group()->set_group_name("Field Staff");
     m_bus.answer(45, { 0, 0, groupKeys.SerializeAsString() });
     brv::data::SelectUserReply users;

@@ -177,7 +177,7 @@ TEST_F(UserGroupSidePaneTest, ClosingTheDeleteQuestionOtherwiseThanWithOkEmitsNo
     pane.deleteUserGroup();
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(deleted.count(), 1);
-    EXPECT_EQ(deleted.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(deleted.at(0).at(0).toInt(), HARBOUR);
     // The row stays until the server has deleted the group.
     EXPECT_EQ(pane.topLevelItemCount(), 2);
 }

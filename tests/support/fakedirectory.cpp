@@ -1,5 +1,6 @@
 #include "tests/support/fakedirectory.h"
 
+#include "tests/support/demoids.h"
 #include "tests/support/fakedocumentfilter.h"
 #include "tests/support/fakeserver.h"
 
@@ -34,20 +35,22 @@ template <typename Ids> bool Contains(const Ids& ids, int id)
 
 void FakeDirectory::addDemo()
 {
-    // alice and bob are the demo server's log-on users 1 and 2: their home groups are 1 and 2, their home folders
-    // 100 and 200 (and their message folders 101 and 201, which hold no documents), as the log-on reply says.
-    addGroup(1, "Head Office");
-    addGroup(2, "Field Staff");
-    addGroup(3, "Auditors");
-    addUser(1, 1, 100, "alice", "Alice", "Liddell");
-    addUser(2, 2, 200, "bob", "Bob", "Marley");
-    addUser(3, 1, 300, "carol", "Carol", "Castillo");
-    addUser(4, 2, 400, "dave", "Dave", "Dunmore");
-    addUser(5, 3, 500, "erin", "Erin", "Eastwood");
-    addGroupKey(1, 1);
-    addGroupKey(1, 2);
-    addGroupKey(2, 2);
-    addGroupKey(2, 3);
+    using namespace demo;
+    // alice and bob are the demo server's log-on users: their home groups are Head Office and Field Staff, their
+    // home folders 100 and 200 (and their message folders 101 and 201, which hold no documents), as the log-on
+    // reply says.
+    addGroup(HEAD_OFFICE, "Head Office");
+    addGroup(FIELD_STAFF, "Field Staff");
+    addGroup(AUDITORS, "Auditors");
+    addUser(ALICE, HEAD_OFFICE, 100, "alice", "Alice", "Liddell");
+    addUser(BOB, FIELD_STAFF, 200, "bob", "Bob", "Marley");
+    addUser(CAROL, HEAD_OFFICE, 300, "carol", "Carol", "Castillo");
+    addUser(DAVE, FIELD_STAFF, 400, "dave", "Dave", "Dunmore");
+    addUser(ERIN, AUDITORS, 500, "erin", "Erin", "Eastwood");
+    addGroupKey(ALICE, HEAD_OFFICE);
+    addGroupKey(ALICE, FIELD_STAFF);
+    addGroupKey(BOB, FIELD_STAFF);
+    addGroupKey(BOB, AUDITORS);
 
     addFolder(100, 0, "Alice");
     addFolder(110, 100, "Projects");
@@ -67,13 +70,13 @@ void FakeDirectory::addDemo()
     addDocument(2000, 200, "Notes");
     addDocument(2100, 210, "Letter Draft");
 
-    addUserGroup(1, 1, "Project Team");
-    addUserGroupMember(1, 2);
-    addUserGroupMember(1, 4);
-    addUserGroupMember(1, 5);
-    addUserGroup(2, 2, "Reviewers");
-    addUserGroupMember(2, 1);
-    addUserGroupMember(2, 3);
+    addUserGroup(PROJECT_TEAM, ALICE, "Project Team");
+    addUserGroupMember(PROJECT_TEAM, BOB);
+    addUserGroupMember(PROJECT_TEAM, DAVE);
+    addUserGroupMember(PROJECT_TEAM, ERIN);
+    addUserGroup(REVIEWERS, BOB, "Reviewers");
+    addUserGroupMember(REVIEWERS, ALICE);
+    addUserGroupMember(REVIEWERS, CAROL);
     addDemoKeys();
 }
 

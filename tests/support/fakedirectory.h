@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/demoids.h"
+
 #include "schema/document3.pb.h"
 #include "schema/folder3.pb.h"
 #include "schema/folderkey3.pb.h"
@@ -57,8 +59,8 @@ public:
     FakeDirectory(const FakeDirectory&) = delete;
     FakeDirectory& operator=(const FakeDirectory&) = delete;
 
-    // Adds the demo directory of brolvane-demo-server: users 1 to 5 (alice, bob, carol, dave, erin), a folder tree
-    // under the home folders of alice and bob, three home groups and two user groups.
+    // Adds the demo directory of brolvane-demo-server (its ids are named in demoids.h): users alice, bob, carol,
+    // dave and erin, a folder tree under the home folders of alice and bob, three home groups and two user groups.
     void addDemo();
 
     void addFolder(int folderId, int parentId, const std::string& name);
@@ -80,8 +82,8 @@ public:
     // under (22, -51) restores one as a new document of the directory.
     void addDeletedRevision(const brv::data::Document& revision);
     // The demo's deleted documents of alice, dated back from now: "Old Budget" from her Reports folder and
-    // "Minutes" from a folder that is gone too.
-    void addDeletedDemo();
+    // "Minutes" from a folder that is gone too; their revisions are `ownerId`'s (alice's unless told).
+    void addDeletedDemo(int ownerId = demo::ALICE);
 
     // The user record of `userName`, or an empty record when there is none.
     brv::data::User user(const std::string& userName) const;

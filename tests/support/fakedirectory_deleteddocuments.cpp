@@ -19,7 +19,6 @@ namespace {
 
 constexpr int INSERT_DOCUMENT = 22;
 constexpr int RESTORE_DOCUMENT_MINOR = -51;
-constexpr int ALICE = 1;
 constexpr int REPORTS_FOLDER = 120;
 // A folder of alice's that was deleted with the document in it; the directory no longer lists it.
 constexpr int DELETED_MEETINGS_FOLDER = 150;
@@ -48,7 +47,7 @@ void FakeDirectory::addDeletedRevision(const brv::data::Document& revision)
     m_deletedRevisions.push_back(revision);
 }
 
-void FakeDirectory::addDeletedDemo()
+void FakeDirectory::addDeletedDemo(int ownerId)
 {
     const ptime now = Clock::universalTime();
     const struct
@@ -76,7 +75,7 @@ void FakeDirectory::addDeletedDemo()
     for (const auto& row : revisions) {
         brv::data::Document revision;
         revision.set_document_id(row.documentId);
-        revision.set_document_user_id(ALICE);
+        revision.set_document_user_id(ownerId);
         revision.set_document_folder_id(row.folderId);
         revision.set_document_name(row.name);
         revision.set_document_description(std::string());

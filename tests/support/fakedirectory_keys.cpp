@@ -25,12 +25,12 @@ constexpr char DEMO_STORED_PASSCODE[] = "E4E3BC09ACBAE529DEF636C88D0E4C36E7D528D
 
 void FakeDirectory::addDemoKeys()
 {
-    // Bob's home folder (200) holds Drafts (210), Notes (2000) and Payroll; alice (1) holds a key to Drafts with a
+    // Bob's home folder (200) holds Drafts (210), Notes (2000) and Payroll; alice holds a key to Drafts with a
     // passcode and a session duration. FakeDocumentKeys::addDemo holds her keys to his documents.
     addDocument(2001, 200, "Payroll");
     brv::data::FolderKey drafts;
     drafts.mutable_folder_key_folder()->set_folder_id(210);
-    drafts.mutable_folder_key_user()->set_user_id(1);
+    drafts.mutable_folder_key_user()->set_user_id(demo::ALICE);
     brv::data::SecurityDescriptor& descriptor = *drafts.mutable_folder_key_security_descriptor();
     descriptor.set_active(ALWAYS_ACTIVE);
     descriptor.set_active_from(ALL_DAY);

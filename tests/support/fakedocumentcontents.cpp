@@ -1,5 +1,6 @@
 #include "tests/support/fakedocumentcontents.h"
 
+#include "tests/support/demoids.h"
 #include "tests/support/fakeserver.h"
 
 #include "library/database/lib/clock.h"
@@ -29,8 +30,8 @@ namespace testsupport {
 
 namespace {
 
-constexpr int ALICE = 1;
-constexpr int BOB = 2;
+constexpr int ALICE = demo::ALICE;
+constexpr int BOB = demo::BOB;
 constexpr unsigned ALWAYS_ACTIVE = 0xFFFFF;
 constexpr unsigned ALL_PERMISSIONS = 0xFFF;
 constexpr char ALL_DAY[] = "00:00:00";

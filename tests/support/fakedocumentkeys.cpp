@@ -1,5 +1,6 @@
 #include "tests/support/fakedocumentkeys.h"
 
+#include "tests/support/demoids.h"
 #include "tests/support/fakedocumentfilter.h"
 #include "tests/support/fakeserver.h"
 
@@ -10,9 +11,9 @@ namespace testsupport {
 
 namespace {
 
-constexpr int ALICE = 1;
-constexpr int BOB = 2;
-constexpr int CAROL = 3;
+constexpr int ALICE = demo::ALICE;
+constexpr int BOB = demo::BOB;
+constexpr int CAROL = demo::CAROL;
 constexpr int ALICE_FOLDER = 100;
 constexpr int WELCOME = 1000;
 constexpr int REPORTS_FOLDER = 120;

@@ -1,5 +1,7 @@
 #include "tests/support/fakelogon.h"
 
+#include "tests/support/demoids.h"
+
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/authenticateuserrequest3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
@@ -81,7 +83,7 @@ brv::data::User UserRecord(const FakeAccount& account)
 {
     brv::data::User user;
     user.set_user_id(account.id);
-    user.set_user_group_id(account.id);
+    user.set_user_group_id(demo::GROUP_ID_BASE + account.id);
     user.set_user_name(account.userNameHash);
     user.set_user_last_name(account.lastName);
     user.set_user_first_name(account.firstName);
@@ -101,8 +103,8 @@ brv::data::User UserRecord(const FakeAccount& account)
     descriptor.set_session_duration(0);
     descriptor.set_expiration_date("9999-12-31 00:00:00");
     descriptor.set_expiration_action(0);
-    user.set_user_folder_id(account.id * 100);
-    user.set_user_message_folder_id(account.id * 100 + 1);
+    user.set_user_folder_id(account.id * demo::FOLDER_ID_BASE);
+    user.set_user_message_folder_id(account.id * demo::FOLDER_ID_BASE + 1);
     return user;
 }
 
@@ -250,7 +252,7 @@ std::optional<std::vector<FakeAccount>> FakeLogon::readAccounts(const std::strin
             return std::nullopt;
         }
         FakeAccount account;
-        account.id = static_cast<std::int32_t>(accounts.size() + 1);
+        account.id = demo::USER_ID_BASE + static_cast<std::int32_t>(accounts.size() + 1);
         account.userNameHash = fields[0];
         account.storedPassword = fields[1];
         account.firstName = fields[2];

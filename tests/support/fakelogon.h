@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/demoids.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -130,7 +132,7 @@ private:
     std::string m_mailedAuthcode = "k7m2x9";
     // Per user: the address and the code of the last verify request for a new address.
     std::map<std::int32_t, std::pair<std::string, std::string>> m_addressAuthcodes;
-    std::int32_t m_nextSessionId = 1000;
+    std::int32_t m_nextSessionId = demo::FIRST_SESSION_ID;
 };
 
 } // namespace testsupport

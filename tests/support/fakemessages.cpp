@@ -1,5 +1,6 @@
 #include "tests/support/fakemessages.h"
 
+#include "tests/support/demoids.h"
 #include "tests/support/fakedocumentfilter.h"
 #include "tests/support/fakeserver.h"
 
@@ -93,25 +94,27 @@ template <typename Reply> std::string ForeignKeyViolation()
 
 void FakeMessages::addDemo()
 {
-    addUser(1, "Alice", "Liddell", 101);
-    addUser(2, "Bob", "Marley", 201);
-    addUser(3, "Carol", "Castillo", 301);
-    addFolder(102, 1, 101, "Team");
-    addFolder(202, 2, 201, "Projects");
+    using namespace demo;
+    addUser(ALICE, "Alice", "Liddell", 101);
+    addUser(BOB, "Bob", "Marley", 201);
+    addUser(CAROL, "Carol", "Castillo", 301);
+    addFolder(102, ALICE, 101, "Team");
+    addFolder(202, BOB, 201, "Projects");
 
-    addMessage(1, 2, 201, "Welcome aboard", "<p>Welcome to the team, Alice! Your desk is by the window.</p>",
-        "2026-12-01 09:00:00");
-    addRecipient(1, 1, brv::data::Message_ufield_TO, 101, true);
-    addMessage(2, 1, 101, "Thank you", "<p>Thank you, Bob. See you on Monday.</p>", "2026-12-01 10:30:00", 1,
-        brv::data::Message_rfield_PARENT_RELATION_REPLY);
-    addRecipient(2, 2, brv::data::Message_ufield_TO, 201, false);
-    addMessage(3, 1, 102, "Team meeting notes",
+    addMessage(WELCOME_ABOARD_MESSAGE, BOB, 201, "Welcome aboard",
+        "<p>Welcome to the team, Alice! Your desk is by the window.</p>", "2026-12-01 09:00:00");
+    addRecipient(WELCOME_ABOARD_MESSAGE, ALICE, brv::data::Message_ufield_TO, 101, true);
+    addMessage(THANK_YOU_MESSAGE, ALICE, 101, "Thank you", "<p>Thank you, Bob. See you on Monday.</p>",
+        "2026-12-01 10:30:00", WELCOME_ABOARD_MESSAGE, brv::data::Message_rfield_PARENT_RELATION_REPLY);
+    addRecipient(THANK_YOU_MESSAGE, BOB, brv::data::Message_ufield_TO, 201, false);
+    addMessage(TEAM_MEETING_MESSAGE, ALICE, 102, "Team meeting notes",
         "<p>Minutes of the first meeting: <b>budget</b>, <i>rota</i> and the harbour survey.</p>",
         "2026-12-02 14:15:00");
-    addRecipient(3, 2, brv::data::Message_ufield_TO, 201, true);
-    addRecipient(3, 3, brv::data::Message_ufield_CC, 301, false);
-    addMessage(4, 3, 301, "Budget <draft>", "<p>The draft budget is in the Reports folder.</p>", "2026-12-03 08:45:00");
-    addRecipient(4, 1, brv::data::Message_ufield_TO, 101, false);
+    addRecipient(TEAM_MEETING_MESSAGE, BOB, brv::data::Message_ufield_TO, 201, true);
+    addRecipient(TEAM_MEETING_MESSAGE, CAROL, brv::data::Message_ufield_CC, 301, false);
+    addMessage(DRAFT_BUDGET_MESSAGE, CAROL, 301, "Budget <draft>", "<p>The draft budget is in the Reports folder.</p>",
+        "2026-12-03 08:45:00");
+    addRecipient(DRAFT_BUDGET_MESSAGE, ALICE, brv::data::Message_ufield_TO, 101, false);
 }
 
 void FakeMessages::addUser(int userId, const std::string& firstName, const std::string& lastName, int messageFolderId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/demoids.h"
+
 #include "schema/document3.pb.h"
 #include "schema/message3.pb.h"
 #include "schema/messagedocument3.pb.h"
@@ -64,8 +66,8 @@ public:
     FakeMessages(const FakeMessages&) = delete;
     FakeMessages& operator=(const FakeMessages&) = delete;
 
-    // The messages of brolvane-demo-server between alice (1, root message folder 101), bob (2, 201) and carol
-    // (3, 301): alice's folder "Team", bob's unread "Welcome aboard" to alice and a short conversation.
+    // The messages of brolvane-demo-server between alice (root message folder 101), bob (201) and carol (301):
+    // alice's folder "Team", bob's unread "Welcome aboard" to alice and a short conversation (demoids.h names them).
     void addDemo();
 
     // The sender and recipient record of a user: names and root message folder.
@@ -138,8 +140,8 @@ private:
     std::vector<Recipient> m_recipients;
     std::vector<brv::data::MessageDocument> m_attachments;
     DocumentSource m_documentSource;
-    int m_nextFolderId = 1000;
-    int m_nextMessageId = 1000;
+    int m_nextFolderId = demo::NEW_MESSAGE_FOLDER_ID;
+    int m_nextMessageId = demo::NEW_MESSAGE_ID;
 };
 
 } // namespace testsupport

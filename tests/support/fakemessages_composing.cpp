@@ -22,7 +22,7 @@ namespace {
 
 // The return code of a change that took effect.
 constexpr std::int32_t CHANGED = 1;
-constexpr int WELCOME_ABOARD = 1;
+constexpr int WELCOME_ABOARD = demo::WELCOME_ABOARD_MESSAGE;
 constexpr int NOTES = 2000;
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "schema/selectusergrouprequest3.pb.h"
 #include "schema/selectusergroupuserrequest3.pb.h"
 #include "schema/selectuserrequest3.pb.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
@@ -28,7 +29,7 @@ using testing::IsEmpty;
 using testsupport::FakeDirectory;
 using testsupport::FakeServer;
 
-constexpr int ME = 1;
+constexpr int ME = testsupport::demo::ALICE;
 
 // The picker's controls, found through the layout it hands its host.
 struct Controls
@@ -105,7 +106,7 @@ brv::data::User MakeUser(int id, const std::string& first, const std::string& la
     return user;
 }
 
-// The picker on a host window against the demo directory, logged on as alice (user 1): home groups Head Office
+// The picker on a host window against the demo directory, logged on as alice: home groups Head Office
 // (alice, carol) and Field Staff (bob, dave); her user group Project Team (bob, dave, erin).
 class UserPickerTest : public testing::Test
 {
@@ -169,7 +170,7 @@ TEST_F(UserPickerTest, IncludingAHomeGroupOffersItsUsersButNeverTheLoggedOnUser)
     widget->addExcludedUser(4);
     widget->addExcludedUser(ME); // no second copy of the logged-on user's id
     widget->addExcludedUser(42);
-    widget->addExcludedHomeGroup(2); // changes no listing
+    widget->addExcludedHomeGroup(testsupport::demo::FIELD_STAFF); // changes no listing
     widget->init();
     EXPECT_EQ(Texts(controls.groups), (QStringList { "Field Staff", "Head Office" }));
     Choose(controls.groups, { "Field Staff" });
@@ -181,11 +182,11 @@ TEST_F(UserPickerTest, IncludingAHomeGroupOffersItsUsersButNeverTheLoggedOnUser)
 
     const auto requests = sent<brv::data::SelectUserRequest>(FakeDirectory::SELECT_USER);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].user_group_id(), 2);
+    EXPECT_EQ(requests[0].user_group_id(), testsupport::demo::FIELD_STAFF);
     ASSERT_GE(requests[0].exclude_user_id_size(), 1);
     EXPECT_EQ(requests[0].exclude_user_id(0), ME);
     std::vector<int> others(requests[0].exclude_user_id().begin() + 1, requests[0].exclude_user_id().end());
-    EXPECT_THAT(others, testing::UnorderedElementsAre(4, 42));
+    EXPECT_THAT(others, testing::UnorderedElementsAre(testsupport::demo::DAVE, 42));
     EXPECT_FALSE(requests[0].do_not_exclude_session_user_id());
     EXPECT_FALSE(requests[0].do_not_exclude_administrator_user_id());
 
@@ -196,7 +197,7 @@ TEST_F(UserPickerTest, IncludingAHomeGroupOffersItsUsersButNeverTheLoggedOnUser)
 
 TEST_F(UserPickerTest, SwitchesToTheUserGroupsItOwnsAndKeepsTheSelectedUsers)
 {
-    widget->addExcludedUserGroup(9);
+    widget->addExcludedUserGroup(testsupport::demo::USER_GROUP_ID_BASE + 9);
     widget->init();
     Choose(controls.groups, { "Field Staff" });
     controls.include->click();
@@ -213,14 +214,14 @@ TEST_F(UserPickerTest, SwitchesToTheUserGroupsItOwnsAndKeepsTheSelectedUsers)
     const auto groupRequests = sent<brv::data::SelectUserGroupRequest>(FakeDirectory::SELECT_USER_GROUP);
     ASSERT_EQ(groupRequests.size(), 1u);
     EXPECT_EQ(groupRequests[0].user_group_user_id(), ME);
-    EXPECT_THAT(groupRequests[0].exclude_group_id(), ElementsAre(9));
+    EXPECT_THAT(groupRequests[0].exclude_group_id(), ElementsAre(testsupport::demo::USER_GROUP_ID_BASE + 9));
 
     // Bob and Dave are selected already, so only Erin is offered.
     controls.includeAll->click();
     EXPECT_EQ(Texts(controls.unselected), (QStringList { "Eastwood, Erin" }));
     const auto memberRequests = sent<brv::data::SelectUserGroupUserRequest>(FakeDirectory::SELECT_USER_GROUP_USER);
     ASSERT_EQ(memberRequests.size(), 1u);
-    EXPECT_EQ(memberRequests[0].user_group_user_user_group_group_id(), 1);
+    EXPECT_EQ(memberRequests[0].user_group_user_user_group_group_id(), testsupport::demo::PROJECT_TEAM);
     EXPECT_THAT(memberRequests[0].exclude_user_id(), ElementsAre(ME));
     EXPECT_FALSE(memberRequests[0].exclude_session_user_id());
 

@@ -9,6 +9,7 @@
 #include "schema/selectuserrequest3.pb.h"
 #include "schema/verifyusernameresetreply3.pb.h"
 #include "schema/verifyusernameresetrequest3.pb.h"
+#include "tests/support/demoids.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -135,8 +136,8 @@ TEST(DemoServer, AnswersThePickersSelectsFromItsDemoDirectory)
 
     // The users of the home group Head Office, less the excluded alice.
     brv::data::SelectUserRequest users;
-    users.set_user_group_id(1);
-    users.add_exclude_user_id(1);
+    users.set_user_group_id(testsupport::demo::HEAD_OFFICE);
+    users.add_exclude_user_id(testsupport::demo::ALICE);
     const std::string userBytes = users.SerializeAsString();
     MessageDispatcher userExchange(54, 1, userBytes);
     ASSERT_TRUE(userExchange.dispatch());

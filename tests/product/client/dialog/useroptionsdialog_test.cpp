@@ -13,6 +13,7 @@
 #include "schema/selectuserrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
 #include "schema/verifyuseremailaddressresetrequest3.pb.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
@@ -591,7 +592,7 @@ TEST_F(DemoUserOptionsTest, TheReloadByIdGivesTheLogOnRecordAndThePickersKeepThe
 
     // The pickers list a home group's users from the directory: names only.
     brv::data::SelectUserRequest byGroup;
-    byGroup.set_user_group_id(2);
+    byGroup.set_user_group_id(testsupport::demo::FIELD_STAFF);
     brv::data::SelectUserReply reply;
     ASSERT_TRUE(serverexchange::Exchange(SELECT_USER, byGroup, reply));
     ASSERT_EQ(reply.user_size(), 2);

@@ -20,6 +20,7 @@
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
@@ -73,8 +74,8 @@ using testsupport::FakeRequest;
 using testsupport::FakeServer;
 using testsupport::ModalDialogDriver;
 
-constexpr int ALICE = 1;
-constexpr int BOB = 2;
+using testsupport::demo::ALICE;
+using testsupport::demo::BOB;
 const char* const AlicePassword = "correct horse battery";
 const char* const BobPassword = "hunter2 is not a password";
 const char* const BobCode = "123456";
@@ -1032,6 +1033,44 @@ TEST_F(ConsoleViewTest, AnAcceptedRestoreInsertsTheRevisionAsANewDocumentOfTheUs
     EXPECT_TRUE(document.sys_period().has_to());
     // The demo server took it: Reports now lists it.
     EXPECT_TRUE(RestoreDocumentWizard::IsFolderParentOfDocumentName(120, "Old Budget"));
+}
+
+TEST_F(ConsoleViewTest, ARestoredRevisionOfAnotherUserBecomesADocumentOfTheRestoringUser)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    // The deleted revisions are bob's; alice restores one.
+    testsupport::FakeDirectory directory;
+    directory.addDemo();
+    directory.addDeletedDemo(BOB);
+    directory.teach(server);
+    std::vector<std::string> sent;
+    QObject::connect(console, &ConsoleView::deliverRequest,
+        [&sent](common::Opcode, common::Opcode, const std::string& payload) { sent.push_back(payload); });
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* dialog) {
+        auto* wizard = qobject_cast<RestoreDocumentWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+        wizard->next();
+        auto* table = wizard->currentPage()->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        const QList<QTableWidgetItem*> found = table->findItems("Old Budget", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        table->selectRow(found[0]->row());
+        emit table->itemClicked(found[0]);
+        wizard->next();
+        ASSERT_EQ(wizard->currentId(), RestoreDocumentWizard::ConfirmationPageId);
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    actionWithText("Restore Document...")->trigger();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(sent.size(), 1U);
+    brv::data::InsertDocumentRequest insert;
+    ASSERT_TRUE(insert.ParseFromString(sent[0]));
+    ASSERT_EQ(insert.document().document_name(), "Old Budget");
+    EXPECT_EQ(insert.document().document_user_id(), ALICE);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "schema/updatefolderreply3.pb.h"
 #include "schema/updatefolderrequest3.pb.h"
 #include "tests/support/busrecorder.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
@@ -372,7 +373,7 @@ TEST_F(DocumentBrowserViewTest, OpensTheHomeFolderFoldersFirstFromItsOwnRequests
 TEST_F(DocumentBrowserViewTest, ListsTheHomeGroupsTheUsersOfAGroupAndTheKeysHeldInAUsersHomeFolder)
 {
     brv::data::SelectGroupKeyReply groupKeys;
-    groupKeys.add_group_key()->mutable_group_key_group()->set_group_id(2);
+    groupKeys.add_group_key()->mutable_group_key_group()->set_group_id(testsupport::demo::FIELD_STAFF);
     groupKeys.mutable_group_key(0)->mutable_group_key_group()->set_group_name("Field Staff");
     m_bus.answer(45, { 0, 0, groupKeys.SerializeAsString() });
     brv::data::SelectUserReply users;
@@ -404,7 +405,7 @@ TEST_F(DocumentBrowserViewTest, ListsTheHomeGroupsTheUsersOfAGroupAndTheKeysHeld
     EXPECT_EQ(groupKeyRequest.group_key_user_id(), ME);
     brv::data::SelectUserRequest userRequest;
     ASSERT_TRUE(userRequest.ParseFromString(m_bus.requests()[1].request));
-    EXPECT_EQ(userRequest.user_group_id(), 2);
+    EXPECT_EQ(userRequest.user_group_id(), testsupport::demo::FIELD_STAFF);
     brv::data::SelectFolderKeyRequest folderKeyRequest;
     ASSERT_TRUE(folderKeyRequest.ParseFromString(m_bus.requests()[2].request));
     EXPECT_EQ(folderKeyRequest.folder_parent_id(), 200);

@@ -26,6 +26,7 @@
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
 #include "tests/product/client/view/messagebrowserfixture.h"
+#include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
 
 #include <QAbstractButton>
@@ -43,10 +44,10 @@ namespace {
 
 using testsupport::ModalDialogDriver;
 
-constexpr int WELCOME = 1; // bob's unread message to alice, in her root
-constexpr int THANKS = 2; // alice's reply to it, in her root
-constexpr int MEETING = 3; // alice's, in "Team"
-constexpr int BUDGET = 4; // carol's to alice, read, in her root
+constexpr int WELCOME = testsupport::demo::WELCOME_ABOARD_MESSAGE; // bob's unread message to alice, in her root
+constexpr int THANKS = testsupport::demo::THANK_YOU_MESSAGE; // alice's reply to it, in her root
+constexpr int MEETING = testsupport::demo::TEAM_MEETING_MESSAGE; // alice's, in "Team"
+constexpr int BUDGET = testsupport::demo::DRAFT_BUDGET_MESSAGE; // carol's to alice, read, in her root
 constexpr unsigned PRINT_BIT = 1U << 6;
 
 // A browser wired to the test bus, deleted at the end of the test.
@@ -347,7 +348,7 @@ TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
     const auto opened = sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR);
     ASSERT_EQ(opened.size(), 1U);
     const int id = opened[0].message().message_id();
-    EXPECT_GE(id, 1000);
+    EXPECT_GE(id, testsupport::demo::NEW_MESSAGE_ID);
     EXPECT_NE(creating.row(id), nullptr);
     EXPECT_NE(other.row(id), nullptr);
 

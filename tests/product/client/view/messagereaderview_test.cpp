@@ -28,7 +28,7 @@ using testsupport::ModalDialogDriver;
 
 constexpr int INSERT_MESSAGE = 30;
 constexpr int SELECT_MESSAGE = 50;
-constexpr int PLAN_MESSAGE = 10;
+constexpr int PLAN_MESSAGE = testsupport::demo::MESSAGE_ID_BASE + 10;
 constexpr int BOB_ROOT = 201;
 constexpr int CAROL_ROOT = 301;
 constexpr int DAVE_ROOT = 401;

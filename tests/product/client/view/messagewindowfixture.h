@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/product/client/view/messagebrowserfixture.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/modaldialogdriver.h"
 
@@ -34,8 +35,8 @@ protected:
     static constexpr int CAROL = 3;
     static constexpr int DAVE = 4;
     static constexpr int ALICE_FOLDER = 100;
-    static constexpr int WELCOME_MESSAGE = 1; // bob's to alice, unread
-    static constexpr int MEETING_MESSAGE = 3; // alice's own: bob in To, carol in Cc
+    static constexpr int WELCOME_MESSAGE = testsupport::demo::WELCOME_ABOARD_MESSAGE;
+    static constexpr int MEETING_MESSAGE = testsupport::demo::TEAM_MEETING_MESSAGE;
     static constexpr int TO_DO = 1001; // alice's document
     static constexpr int NOTES = 2000; // bob's document
     static constexpr int SELECT_DOCUMENT_KEY = 40;

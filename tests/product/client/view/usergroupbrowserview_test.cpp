@@ -17,6 +17,7 @@
 #include "schema/updateusergroupreply3.pb.h"
 #include "schema/updateusergrouprequest3.pb.h"
 #include "tests/support/busrecorder.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/itemtexts.h"
@@ -52,13 +53,13 @@ using testsupport::FakeServer;
 using testsupport::ItemTexts;
 using testsupport::ModalDialogDriver;
 
-constexpr int ALICE = 1;
-constexpr int BOB = 2;
-constexpr int CAROL = 3;
-constexpr int DAVE = 4;
-constexpr int PROJECT_TEAM = 1;
+using testsupport::demo::ALICE;
+using testsupport::demo::BOB;
+using testsupport::demo::CAROL;
+using testsupport::demo::DAVE;
+using testsupport::demo::PROJECT_TEAM;
 // A second group of alice's, with no member.
-constexpr int AUDIT_CIRCLE = 7;
+constexpr int AUDIT_CIRCLE = testsupport::demo::USER_GROUP_ID_BASE + 7;
 constexpr char NOW[] = "2026-03-04 05:06:07.089000";
 // SQLSTATE 23505, packed.
 constexpr int NAME_TAKEN = 0x050050C2;

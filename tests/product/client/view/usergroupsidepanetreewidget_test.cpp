@@ -6,6 +6,7 @@
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "resources/clientresources.h"
+#include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/itemtexts.h"
@@ -26,7 +27,9 @@ using testsupport::FakeServer;
 using testsupport::ItemTexts;
 using testsupport::ModalDialogDriver;
 
-constexpr int ALICE = 1;
+using testsupport::demo::ALICE;
+using testsupport::demo::PROJECT_TEAM;
+constexpr int HARBOUR = testsupport::demo::USER_GROUP_ID_BASE + 3;
 
 brv::data::UserGroup MakeUserGroup(int id, const std::string& name)
 {
@@ -36,7 +39,7 @@ brv::data::UserGroup MakeUserGroup(int id, const std::string& name)
     return userGroup;
 }
 
-// The pane of alice, who owns Project Team (1) and Harbour (3); bob's Reviewers (2) is not hers.
+// The pane of alice, who owns Project Team and Harbour; bob's Reviewers is not hers.
 class UserGroupSidePaneTest : public testing::Test
 {
 protected:
@@ -46,7 +49,7 @@ protected:
         EXPECT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
         QCoreApplication::installTranslator(&translator);
         directory.addDemo();
-        directory.addUserGroup(3, ALICE, "Harbour");
+        directory.addUserGroup(HARBOUR, ALICE, "Harbour");
         directory.teach(server);
         CryptographerSingleton::instance()->clear();
         MessageDispatcher::setServerName("127.0.0.1");
@@ -75,9 +78,9 @@ TEST_F(UserGroupSidePaneTest, LoadsTheGroupsOfTheLoggedOnUserAsUnselectedRows)
     EXPECT_EQ(row->type(), 2014);
     EXPECT_FALSE(row->icon(0).isNull());
     const auto record = row->data(0, UserGroupRecordRole).value<brv::data::UserGroup>();
-    EXPECT_EQ(record.user_group_group_id(), 3);
+    EXPECT_EQ(record.user_group_group_id(), HARBOUR);
     EXPECT_EQ(record.user_group_user_id(), ALICE);
-    EXPECT_EQ(pane.findUserGroupItem(3), row);
+    EXPECT_EQ(pane.findUserGroupItem(HARBOUR), row);
 }
 
 TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmptyAndSaysSo)
@@ -94,12 +97,12 @@ TEST_F(UserGroupSidePaneTest, AFailedLoadLeavesThePaneEmptyAndSaysSo)
 TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)
 {
     UserGroupSidePaneTreeWidget pane(nullptr);
-    brv::data::UserGroup renamed = MakeUserGroup(3, "Harbour Works");
+    brv::data::UserGroup renamed = MakeUserGroup(HARBOUR, "Harbour Works");
     renamed.set_user_group_description("new");
     pane.updateUserGroup(renamed);
     EXPECT_EQ(ItemTexts(&pane), (QStringList { "Project Team", "Harbour Works" }));
     // The record is replaced whole: the owner that the update lacks is gone.
-    const auto stored = UserGroupSidePaneTreeWidget::storedUserGroup(pane.findUserGroupItem(3));
+    const auto stored = UserGroupSidePaneTreeWidget::storedUserGroup(pane.findUserGroupItem(HARBOUR));
     ASSERT_TRUE(stored.has_value());
     EXPECT_FALSE(stored->has_user_group_user_id());
     EXPECT_EQ(stored->user_group_description(), "new");
@@ -109,18 +112,18 @@ TEST_F(UserGroupSidePaneTest, RowsAreChangedAndRemovedByGroupId)
     pane.removeUserGroupItem(42);
     EXPECT_EQ(pane.topLevelItemCount(), 2);
 
-    pane.removeUserGroupItem(1);
+    pane.removeUserGroupItem(PROJECT_TEAM);
     EXPECT_EQ(ItemTexts(&pane), (QStringList { "Harbour Works" }));
-    EXPECT_EQ(pane.findUserGroupItem(1), nullptr);
+    EXPECT_EQ(pane.findUserGroupItem(PROJECT_TEAM), nullptr);
 
     // A group without an id counts as id 0; the index follows rows however they go.
     pane.addUserGroupItem(brv::data::UserGroup());
     ASSERT_NE(pane.findUserGroupItem(0), nullptr);
     pane.clear();
     EXPECT_EQ(pane.findUserGroupItem(0), nullptr);
-    EXPECT_EQ(pane.findUserGroupItem(3), nullptr);
-    pane.addUserGroupItem(MakeUserGroup(3, "Again"));
-    pane.removeUserGroupItem(3);
+    EXPECT_EQ(pane.findUserGroupItem(HARBOUR), nullptr);
+    pane.addUserGroupItem(MakeUserGroup(HARBOUR, "Again"));
+    pane.removeUserGroupItem(HARBOUR);
     EXPECT_EQ(pane.topLevelItemCount(), 0);
 }
 
@@ -165,8 +168,8 @@ TEST_F(UserGroupSidePaneTest, ReportsTheSelection)
     EXPECT_EQ(notSelected.count(), 1);
     // Removing rows need not report the selection (the window sets its mode itself after a deletion); asked with
     // no row left, the pane reports that there is none.
-    pane.removeUserGroupItem(3);
-    pane.removeUserGroupItem(1);
+    pane.removeUserGroupItem(HARBOUR);
+    pane.removeUserGroupItem(PROJECT_TEAM);
     pane.userGroupsTreeWidgetItemSelectionChanged();
     EXPECT_EQ(notInserted.count(), 1);
     EXPECT_EQ(selected.count(), 1);
@@ -191,7 +194,7 @@ TEST_F(UserGroupSidePaneTest, AddingMembersWithNoGroupSelectedWarnsEvenWhenThere
     pane.topLevelItem(0)->setSelected(true);
     pane.newUser();
     ASSERT_EQ(newUser.count(), 1);
-    EXPECT_EQ(newUser.at(0).at(0).value<brv::data::UserGroup>().user_group_group_id(), 1);
+    EXPECT_EQ(newUser.at(0).at(0).value<brv::data::UserGroup>().user_group_group_id(), PROJECT_TEAM);
 }
 
 TEST_F(UserGroupSidePaneTest, ClosingTheDeleteQuestionOtherwiseThanWithOkEmitsNothing)
@@ -207,7 +210,7 @@ TEST_F(UserGroupSidePaneTest, ClosingTheDeleteQuestionOtherwiseThanWithOkEmitsNo
     pane.deleteUserGroup();
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(deleted.count(), 1);
-    EXPECT_EQ(deleted.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(deleted.at(0).at(0).toInt(), HARBOUR);
     // The row stays until the server has deleted the group.
     EXPECT_EQ(pane.topLevelItemCount(), 2);
 }

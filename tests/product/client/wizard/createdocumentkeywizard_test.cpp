@@ -11,6 +11,7 @@
 #include "schema/selectdocumentkeyrequest3.pb.h"
 #include "schema/selectdocumentrequest3.pb.h"
 #include "tests/product/client/wizard/keywizardfixture.h"
+#include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedtimezone.h"
 
@@ -249,7 +250,8 @@ TEST_F(CreateDocumentKeyWizardTest, UserPageHidesTheHoldersAndWaitsForAUser)
     SelectUsersWidget& users = picker(wizard);
     for (const char* group : { "Head Office", "Field Staff" }) {
         brv::data::Group home;
-        home.set_group_id(std::string(group) == "Head Office" ? 1 : 2);
+        home.set_group_id(
+            std::string(group) == "Head Office" ? testsupport::demo::HEAD_OFFICE : testsupport::demo::FIELD_STAFF);
         users.includeGroup(home);
     }
     EXPECT_FALSE(users.isUserIncluded(user("bob")));

@@ -6,6 +6,7 @@
 #include "library/gui/selectuserswidget.h"
 #include "schema/selectfolderkeyrequest3.pb.h"
 #include "tests/product/client/wizard/keywizardfixture.h"
+#include "tests/support/demoids.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -108,7 +109,7 @@ TEST_F(CreateFolderKeyWizardTest, UserPageHidesTheFolderKeyHolders)
     ASSERT_TRUE(request.ParseFromString(asked.front()));
     EXPECT_EQ(request.folder_key_folder_id(), ALICE_FOLDER);
     brv::data::Group fieldStaff;
-    fieldStaff.set_group_id(2);
+    fieldStaff.set_group_id(testsupport::demo::FIELD_STAFF);
     picker(wizard).includeGroup(fieldStaff);
     EXPECT_FALSE(picker(wizard).isUserIncluded(user("bob")));
     EXPECT_TRUE(picker(wizard).isUserIncluded(user("dave")));

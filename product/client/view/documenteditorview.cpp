@@ -218,7 +218,7 @@ void DocumentEditorView::initializeToolsMenu()
 void DocumentEditorView::initializeDocumentEditor()
 {
     m_editor->setDocument(m_liveText);
-    m_liveText->setHtml(utils::DecodeHtml(QByteArray::fromStdString(m_document.document_body())));
+    m_liveText->setBodyHtml(utils::DecodeHtml(QByteArray::fromStdString(m_document.document_body())));
     m_liveText->setModified(false);
     m_editor->setFocus();
     connect(m_liveText, &QTextDocument::modificationChanged, this, &DocumentEditorView::modificationChanged);
@@ -497,6 +497,14 @@ void DocumentEditorView::mergeUpdatedDocument(const std::string& request)
     setDockTitles();
 }
 
+void DocumentEditorView::showText(TextDocument* text)
+{
+    // The editor gives every text it is handed its own wrap mode, laying the text out again when that differs, and
+    // a change of its mode lays out the text it shows: it takes the new text's mode while it shows an empty one.
+    m_editor->setWordWrapMode(text->defaultTextOption().wrapMode());
+    m_editor->setDocument(text);
+}
+
 void DocumentEditorView::setDockTitles()
 {
     const QString name = QString::fromStdString(m_document.document_name());
@@ -602,10 +610,10 @@ void DocumentEditorView::toggleRevisionHistory(bool checked)
             return;
         }
         m_showingRevisions = false;
-        m_editor->setDocument(m_liveText);
+        m_revisionText->clear();
+        showText(m_liveText);
         setSecurity(m_documentDescriptor);
         m_revisionListWidget->clear();
-        m_revisionText->clear();
         return;
     }
     m_showingRevisions = true;

@@ -145,6 +145,9 @@ private:
     // Takes in another window's accepted update of this document.
     void mergeUpdatedDocument(const std::string& request);
     void setCaption(bool modified);
+    // Shows a text in the editor under the wrap mode that the text chose; the editor must be showing an empty
+    // text.
+    void showText(TextDocument* text);
     // "URL Attachments for <name>" and "Revision History for <name>".
     void setDockTitles();
     // Tells the user that the server did not make a web-link change.

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTextCursor>
+#include <QTextOption>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -88,6 +89,23 @@ brv::data::Document MakeDocument(unsigned permissions, int ownerId = OWNER, int 
     descriptor.set_permissions(permissions);
     descriptor.set_session_duration(sessionDuration);
     return document;
+}
+
+// One revision of "Budget", made at 2025-02-01 08:00:00, with this body.
+void ServeOneRevision(FakeServer& server, const std::string& body)
+{
+    server.handle(41, -52, [](const FakeRequest&) {
+        brv::data::SelectDocumentReply reply;
+        brv::data::Document& revision = *reply.add_document();
+        revision.set_document_name("Budget");
+        revision.mutable_sys_period()->set_from("2025-02-01 08:00:00");
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    server.handle(41, -4, [body](const FakeRequest&) {
+        brv::data::SelectDocumentReply reply;
+        reply.add_document()->set_document_body(body);
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
 }
 
 // An action of the window by its translation key, shared or the editor window's own.
@@ -498,6 +516,38 @@ TEST_F(DocumentEditorViewTest, ListsRevisionsShowsOneReadOnlyAndReturnsToTheLive
     EXPECT_FALSE(window->getEditor()->isReadOnly());
     EXPECT_EQ(CountdownText(window), QStringLiteral("Session Duration [02:00]"));
     window->getLiveText()->setModified(false);
+}
+
+// Qt lays a run without break opportunities out in quadratic time when it wraps at word boundaries: such a body
+// wraps anywhere, in the live text and whenever the editor shows it again, while other texts keep word wrapping.
+TEST_F(DocumentEditorViewTest, WrapsABodyWithoutBreakOpportunitiesAnywhere)
+{
+    QString unbroken;
+    while (unbroken.size() <= 2 * TextDocument::MAXIMUM_WORD_WRAPPED_RUN) {
+        unbroken += QStringLiteral("08:30:00");
+    }
+    ServeOneRevision(server, "<p>An earlier text with words.</p>");
+    const auto mode = [this] { return window->getEditor()->document()->defaultTextOption().wrapMode(); };
+
+    brv::data::Document document = MakeDocument(ALL);
+    document.set_document_body("<html><body><p>" + unbroken.toStdString() + "</p></body></html>");
+    open(document);
+    EXPECT_EQ(window->getEditor()->document(), window->getLiveText());
+    EXPECT_EQ(mode(), QTextOption::WrapAnywhere);
+
+    QAction* history = window->getRevisionDockWidget()->toggleViewAction();
+    history->trigger();
+    emit window->getRevisionListWidget()->itemClicked(window->getRevisionListWidget()->item(0));
+    EXPECT_EQ(window->getEditor()->toPlainText(), QStringLiteral("An earlier text with words."));
+    EXPECT_EQ(mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    history->trigger();
+    EXPECT_EQ(window->getEditor()->document(), window->getLiveText());
+    EXPECT_EQ(mode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(window->getEditor()->toPlainText(), unbroken);
+    delete window;
+
+    open(MakeDocument(ALL));
+    EXPECT_EQ(mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 // Receives the links that the desktop would open.

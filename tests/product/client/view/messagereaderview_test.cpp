@@ -1,5 +1,6 @@
 #include "product/client/view/messagereaderview.h"
 
+#include "library/gui/textdocument.h"
 #include "library/gui/textreader.h"
 #include "product/client/component/buscodes.h"
 #include "schema/insertmessagerequest3.pb.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextOption>
 #include <QToolBar>
 
 #include <memory>
@@ -86,6 +88,26 @@ TEST_F(MessageReaderViewTest, ShowsTheSenderTheOtherAddresseesTheSubjectTheAttac
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     }
     EXPECT_TRUE(reader.getFindAction()->isEnabled());
+}
+
+// A body without break opportunities wraps anywhere, which Qt lays out in linear time; the reader opens it at once.
+TEST_F(MessageReaderViewTest, ABodyWithoutBreakOpportunitiesWrapsAnywhere)
+{
+    constexpr int LOG_MESSAGE = 11;
+    std::string unbroken;
+    while (unbroken.size() <= 2 * static_cast<std::size_t>(TextDocument::MAXIMUM_WORD_WRAPPED_RUN)) {
+        unbroken += "08:30:00";
+    }
+    messages.addMessage(LOG_MESSAGE, BOB, BOB_ROOT, "Log", "<p>" + unbroken + "</p>", "2026-12-04 10:00:00");
+    messages.addRecipient(LOG_MESSAGE, ALICE, brv::data::Message_ufield_TO, ALICE_ROOT, false);
+    MessageReaderView& reader = open(receivedCopy(LOG_MESSAGE));
+    QTextDocument* text = reader.getMessageTextReader()->document();
+    EXPECT_THAT(text->toPlainText().toStdString(), HasSubstr(unbroken));
+    EXPECT_EQ(text->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+
+    MessageReaderView& other = open(plan());
+    EXPECT_EQ(other.getMessageTextReader()->document()->defaultTextOption().wrapMode(),
+        QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST_F(MessageReaderViewTest, TheButtonsFollowTheirOwnPermissionBits)

@@ -123,9 +123,18 @@ MessageBrowserMainPaneTreeWidget::MessageBrowserMainPaneTreeWidget(QWidget* pare
             buildPermissionsItem(item);
         }
     });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &MessageBrowserMainPaneTreeWidget::forgetRows);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_rows.clear();
+        m_modified.clear();
+    });
 }
 
-MessageBrowserMainPaneTreeWidget::~MessageBrowserMainPaneTreeWidget() = default;
+// The tree's own teardown removes the rows; by then this part of the pane is gone.
+MessageBrowserMainPaneTreeWidget::~MessageBrowserMainPaneTreeWidget()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 const QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::getTopLevelItem(const QTreeWidgetItem* item) const
 {
@@ -187,7 +196,7 @@ bool MessageBrowserMainPaneTreeWidget::isMessageModified(QList<QString>& subject
     }
     for (int index = 0; index < topLevelItemCount(); ++index) {
         const QTreeWidgetItem* row = topLevelItem(index);
-        if (m_modified.contains(MessageId(getMessage(row)))) {
+        if (m_modified.contains(filedId(row))) {
             subjects << QString::fromStdString(getMessage(row).message_subject());
         }
     }
@@ -250,6 +259,7 @@ QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::createMessageTreeWidgetItem(c
     if (IsUnread(message)) {
         SetWeight(item, QFont::Bold);
     }
+    item->setData(0, FILED_ID_ROLE, MessageId(message));
     addTopLevelItem(item);
     m_rows.insert(MessageId(message), item);
     scheduleRecipients();
@@ -275,7 +285,7 @@ void MessageBrowserMainPaneTreeWidget::storeMessage(QTreeWidgetItem* item, const
 {
     item->setData(0, EDITED_MESSAGE_ROLE, QVariant::fromValue(message));
     item->setData(0, LOADED_MESSAGE_ROLE, QVariant::fromValue(message));
-    m_modified.remove(MessageId(message));
+    m_modified.remove(filedId(item));
 }
 
 void MessageBrowserMainPaneTreeWidget::fillRecipients(QTreeWidgetItem* item)
@@ -401,9 +411,9 @@ void MessageBrowserMainPaneTreeWidget::updateMessageItem(QTreeWidgetItem* item, 
     }
     row->setData(0, EDITED_MESSAGE_ROLE, QVariant::fromValue(edited));
     if (Permissions(edited) != Permissions(StoredMessage(row, LOADED_MESSAGE_ROLE))) {
-        m_modified.insert(MessageId(edited));
+        m_modified.insert(filedId(row));
     } else {
-        m_modified.remove(MessageId(edited));
+        m_modified.remove(filedId(row));
     }
 }
 
@@ -444,14 +454,6 @@ void MessageBrowserMainPaneTreeWidget::moveMessageItem(int messageId, int messag
     }
 }
 
-void MessageBrowserMainPaneTreeWidget::deleteMessageItem(QTreeWidgetItem* item)
-{
-    const int messageId = MessageId(StoredMessage(item, EDITED_MESSAGE_ROLE));
-    m_rows.remove(messageId);
-    m_modified.remove(messageId);
-    delete item;
-}
-
 void MessageBrowserMainPaneTreeWidget::removeMessageItem(int messageId)
 {
     QTreeWidgetItem* row = findMessageItem(messageId);
@@ -459,7 +461,7 @@ void MessageBrowserMainPaneTreeWidget::removeMessageItem(int messageId)
         return;
     }
     emit resetMessageViewerPane();
-    deleteMessageItem(row);
+    delete row;
     clearSelection();
 }
 
@@ -483,9 +485,27 @@ void MessageBrowserMainPaneTreeWidget::removeMessageFolderMessageItems(int folde
 
 void MessageBrowserMainPaneTreeWidget::clearRows()
 {
-    m_rows.clear();
-    m_modified.clear();
     clear();
+}
+
+int MessageBrowserMainPaneTreeWidget::filedId(const QTreeWidgetItem* row)
+{
+    return row->data(0, FILED_ID_ROLE).toInt();
+}
+
+void MessageBrowserMainPaneTreeWidget::forgetRows(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid()) {
+        return;
+    }
+    for (int index = first; index <= last; ++index) {
+        const QTreeWidgetItem* row = topLevelItem(index);
+        const int messageId = filedId(row);
+        if (m_rows.value(messageId) == row) {
+            m_rows.remove(messageId);
+            m_modified.remove(messageId);
+        }
+    }
 }
 
 void MessageBrowserMainPaneTreeWidget::mousePressEvent(QMouseEvent* event)

@@ -30,6 +30,9 @@ public:
     static constexpr int LEVEL_ROLE = Qt::UserRole + 2;
     // Set on a message row once its To cell holds the recipients.
     static constexpr int RECIPIENTS_ROLE = Qt::UserRole + 3;
+    // The id a message row is filed under in the index: its message id as listed, which a later rewrite of the
+    // row's records (a record without an id gets the null id) does not change.
+    static constexpr int FILED_ID_ROLE = Qt::UserRole + 4;
     static constexpr int MESSAGE_LEVEL = 0;
     static constexpr int PERMISSIONS_LEVEL = 1;
     static constexpr int FIRST_CHECK_LEVEL = 2;
@@ -129,8 +132,10 @@ private:
     void fillRecipients(QTreeWidgetItem* item);
     void setPermissionChecks(QTreeWidgetItem* item, const brv::data::Message& message);
     void storeMessage(QTreeWidgetItem* item, const brv::data::Message& message);
-    void deleteMessageItem(QTreeWidgetItem* item);
     void clearRows();
+    // Keeps the index in step with every row that leaves the tree, however it goes.
+    void forgetRows(const QModelIndex& parent, int first, int last);
+    static int filedId(const QTreeWidgetItem* row);
     void scheduleRecipients();
     void buildPermissionsItem(QTreeWidgetItem* item);
 

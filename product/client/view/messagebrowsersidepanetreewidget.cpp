@@ -21,6 +21,9 @@ int RootMessageFolderId()
     return user.has_user_message_folder_id() ? user.user_message_folder_id() : 0;
 }
 
+// The id a folder item is filed under in the index, as it was when the item was made.
+constexpr int FILED_ID_ROLE = Qt::UserRole;
+
 MessageFolder ItemFolder(const QTreeWidgetItem* item)
 {
     return item->data(0, MessageFolderRecordRole).value<MessageFolder>();
@@ -53,9 +56,15 @@ MessageBrowserSidePaneTreeWidget::MessageBrowserSidePaneTreeWidget(QWidget* pare
     addTopLevelItem(m_rootItem);
     connect(this, &QTreeWidget::itemClicked, this,
         qOverload<QTreeWidgetItem*>(&MessageBrowserSidePaneTreeWidget::itemClicked));
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &MessageBrowserSidePaneTreeWidget::forgetItems);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_folderItems.clear(); });
 }
 
-MessageBrowserSidePaneTreeWidget::~MessageBrowserSidePaneTreeWidget() = default;
+// The tree's own teardown removes the items; by then this part of the pane is gone.
+MessageBrowserSidePaneTreeWidget::~MessageBrowserSidePaneTreeWidget()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 QTreeWidgetItem* MessageBrowserSidePaneTreeWidget::findMessageFolderItem(int messageFolderId) const
 {
@@ -88,7 +97,6 @@ void MessageBrowserSidePaneTreeWidget::showPane()
 
 void MessageBrowserSidePaneTreeWidget::resetPane()
 {
-    m_folderItems.clear();
     qDeleteAll(m_rootItem->takeChildren());
 }
 
@@ -146,6 +154,7 @@ void MessageBrowserSidePaneTreeWidget::addMessageFolderItem(const MessageFolder&
     auto* item = new QTreeWidgetItem(m_rootItem, MessageFolderItemType);
     item->setText(0, QString::fromStdString(messageFolder.message_folder_name()));
     item->setData(0, MessageFolderRecordRole, QVariant::fromValue(messageFolder));
+    item->setData(0, FILED_ID_ROLE, folderId);
     item->setIcon(0, FolderIcon());
     m_folderItems.insert(folderId, item);
     scrollToItem(item);
@@ -167,7 +176,7 @@ void MessageBrowserSidePaneTreeWidget::updateMessageFolderItem(const MessageFold
 
 void MessageBrowserSidePaneTreeWidget::removeMessageFolderItem(int messageFolderId)
 {
-    QTreeWidgetItem* item = m_folderItems.take(messageFolderId);
+    QTreeWidgetItem* item = findMessageFolderItem(messageFolderId);
     if (item == nullptr) {
         return;
     }
@@ -176,6 +185,23 @@ void MessageBrowserSidePaneTreeWidget::removeMessageFolderItem(int messageFolder
         delete item;
     }
     setCurrentItem(m_rootItem);
+}
+
+void MessageBrowserSidePaneTreeWidget::forgetItems(const QModelIndex& parent, int first, int last)
+{
+    const QTreeWidgetItem* holder = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+    for (int index = first; index <= last && holder != nullptr; ++index) {
+        const QTreeWidgetItem* item = holder->child(index);
+        if (item == m_rootItem) {
+            // The root goes with every item under it.
+            m_folderItems.clear();
+            return;
+        }
+        const int folderId = item->data(0, FILED_ID_ROLE).toInt();
+        if (m_folderItems.value(folderId) == item) {
+            m_folderItems.remove(folderId);
+        }
+    }
 }
 
 QModelIndex MessageBrowserSidePaneTreeWidget::moveCursor(QAbstractItemView::CursorAction, Qt::KeyboardModifiers)

@@ -63,6 +63,9 @@ protected:
         const QMimeData& data, Qt::DropAction action, const QTreeWidgetItem* target, const QObject* source);
 
 private:
+    // Keeps the index in step with every folder item that leaves the tree, however it goes.
+    void forgetItems(const QModelIndex& parent, int first, int last);
+
     QTreeWidgetItem* m_rootItem;
     QHash<int, QTreeWidgetItem*> m_folderItems;
 };

@@ -14,6 +14,7 @@
 #include "product/client/view/consoleview.h"
 #include "product/client/view/messagebrowsermanager.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
+#include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserreply3.pb.h"
 #include "schema/deletemessageuserrequest3.pb.h"
@@ -21,8 +22,10 @@
 #include "schema/insertmessagerequest3.pb.h"
 #include "schema/openmessagerequest3.pb.h"
 #include "schema/selectmessagefolderrequest3.pb.h"
+#include "schema/selectmessagereply3.pb.h"
 #include "schema/selectmessagerequest3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
+#include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
 #include "tests/product/client/view/messagebrowserfixture.h"
@@ -510,6 +513,53 @@ TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser
     asking.view->deleteMessage(asking.list().getMessage(asking.row(WELCOME)));
     EXPECT_TRUE(driver.done());
     EXPECT_TRUE(bus.requests().empty());
+}
+
+// A listed message without an id is filed under 0; a move rewrites its records, which then carry the null id. Its
+// row must leave the index when it leaves the list, so that no later reply about the message reaches a freed row.
+TEST_F(MessageBrowserViewTest, AMessageWithoutAnIdLeavesTheIndexWithItsRow)
+{
+    server.handle(50, 1, [](const testsupport::FakeRequest&) {
+        brv::data::SelectMessageReply reply;
+        brv::data::Message& message = *reply.add_message();
+        message.set_message_user_id(ALICE);
+        message.set_message_folder_id(TEAM);
+        message.set_message_subject("Without an id");
+        return testsupport::FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    const auto done = [](auto reply) {
+        reply.set_return_code(1);
+        return testsupport::FakeReply { 0, 0, reply.SerializeAsString() };
+    };
+    server.handle(65, -25, [done](const testsupport::FakeRequest&) { return done(brv::data::UpdateMessageReply()); });
+    server.handle(15, 1, [done](const testsupport::FakeRequest&) { return done(brv::data::DeleteMessageReply()); });
+    Browser browser(bus);
+    browser.clickRoot();
+    browser.clickFolder(TEAM);
+    ASSERT_NE(browser.row(0), nullptr);
+    const brv::data::Message listed = browser.list().getMessage(browser.row(0));
+    EXPECT_FALSE(listed.has_message_id());
+
+    // Out of the folder the list shows: the row goes, and so does its entry.
+    browser.view->moveMessage(listed, ALICE_ROOT);
+    EXPECT_EQ(browser.row(0), nullptr);
+    EXPECT_EQ(browser.list().topLevelItemCount(), 0);
+    // Later replies about the message find no row: moved again, then deleted.
+    browser.view->moveMessage(listed, ALICE_ROOT);
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    browser.view->deleteMessage(listed);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(sent<brv::data::UpdateMessageRequest>(65, -25).size(), 2U);
+    EXPECT_EQ(sent<brv::data::DeleteMessageRequest>(15).size(), 1U);
+    EXPECT_EQ(browser.row(0), nullptr);
+    EXPECT_EQ(browser.list().topLevelItemCount(), 0);
+
+    // The list's own clearing empties the index too.
+    browser.clickFolder(TEAM);
+    ASSERT_NE(browser.row(0), nullptr);
+    browser.list().clear();
+    EXPECT_EQ(browser.row(0), nullptr);
 }
 
 TEST_F(MessageBrowserViewTest, OpensMessagesAndClearsTheUnreadMarkOnce)

@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 
 using brv::data::MessageFolder;
@@ -82,6 +83,12 @@ bool IsReceivedCopy(const brv::data::Message& message)
 int MessageId(const brv::data::Message& message)
 {
     return message.has_message_id() ? message.message_id() : 0;
+}
+
+// A user's text (a subject, a folder name) for a message box, which takes markup: shown as typed.
+QString PlainText(const std::string& text)
+{
+    return Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNormal);
 }
 
 bool IsForeignKeyViolation(const brv::data::SQLDiagRec& diagnostics)
@@ -620,7 +627,7 @@ void MessageBrowserView::deleteMessageFolder(const MessageFolder& messageFolder)
     QMessageBox box(QMessageBox::Question, tr("DeleteMessageFolderDialogTitle"), tr("DeleteMessageFolderDialogText"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setWindowIcon(QIcon(":icons/32x32/folder3_delete.png"));
-    box.setInformativeText(QString::fromStdString(messageFolder.message_folder_name()).toHtmlEscaped());
+    box.setInformativeText(PlainText(messageFolder.message_folder_name()));
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
         return;
@@ -676,13 +683,10 @@ void MessageBrowserView::saveAllMessages()
     if (!m_mainPane->isMessageModified(subjects)) {
         return;
     }
-    QStringList escaped;
-    for (const QString& subject : std::as_const(subjects)) {
-        escaped << subject.toHtmlEscaped();
-    }
     QMessageBox box(QMessageBox::Question, tr("SaveModifiedPermissionsConfirmationWindowTitle"),
         tr("SaveModifiedPermissionsConfirmation"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(escaped.join(QStringLiteral("<br>")));
+    // One subject a line.
+    box.setInformativeText(Qt::convertFromPlainText(subjects.join(u'\n'), Qt::WhiteSpaceNormal));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
         setMode(m_modeMessageReverted);
@@ -736,7 +740,7 @@ void MessageBrowserView::deleteMessage(const brv::data::Message& message)
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setWindowIcon(QIcon(":icons/32x32/mail_delete.png"));
     box.setMinimumWidth(DELETE_BOX_MINIMUM_WIDTH);
-    box.setInformativeText(QString::fromStdString(message.message_subject()).toHtmlEscaped());
+    box.setInformativeText(PlainText(message.message_subject()));
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
         return;

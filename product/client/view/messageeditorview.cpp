@@ -54,6 +54,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -724,7 +725,8 @@ void MessageEditorView::discard()
         QMessageBox box(QMessageBox::Question, tr("DeleteMessageDialogTitle"), tr("DeleteMessageDialogText"),
             QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setWindowIcon(QIcon(QStringLiteral(":icons/32x32/mail_delete.png")));
-        box.setInformativeText(QString::fromStdString(m_message.message_subject()));
+        box.setInformativeText(
+            Qt::convertFromPlainText(QString::fromStdString(m_message.message_subject()), Qt::WhiteSpaceNormal));
         box.setDefaultButton(QMessageBox::Cancel);
         if (box.exec() != QMessageBox::Ok) {
             return;
@@ -757,6 +759,8 @@ void MessageEditorView::closeEvent(QCloseEvent* event)
         QStringLiteral("%1 %2%3").arg(tr("DoYouWantToSaveChangesYouMadeTo"),
             QString::fromStdString(m_message.message_subject()), Linguist::tr("QuestionMark")),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // The subject is the user's text: shown as typed, whatever markup it holds.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
     if (answer == QMessageBox::Save) {
@@ -854,6 +858,8 @@ void MessageEditorView::handleDeleteMessageError(const std::string& reply)
 void MessageEditorView::showRefused(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    // The text names documents and users as they were typed, markup and all.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -1091,7 +1097,8 @@ void MessageEditorView::verifyDocumentKeys(int confirmation)
         QMessageBox box(QMessageBox::Question, tr("CreateDocumentKeysForMessageUsersConfirmationWindowTitle"),
             tr("CreateDocumentKeysForMessageUsersConfirmation"), QMessageBox::Yes | QMessageBox::No, this);
         box.setWindowIcon(QIcon(QStringLiteral(":icons/32x32/document_empty_keys_ok.png")));
-        box.setInformativeText(QString::fromStdString(document.document_name()));
+        box.setInformativeText(
+            Qt::convertFromPlainText(QString::fromStdString(document.document_name()), Qt::WhiteSpaceNormal));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() == QMessageBox::Yes) {
             createDocumentKeys(document, lacking);

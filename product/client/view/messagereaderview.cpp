@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -463,9 +464,12 @@ void MessageReaderView::documentItemDoubleClicked(QListWidgetItem* item)
         return;
     }
     const QString name = QString::fromStdString(document.document_name());
+    // The document's name as it was typed, markup and all.
     QMessageBox box(this);
+    box.setTextFormat(Qt::PlainText);
     box.setText(tr("HandleSelectDocumentKeyFailureText").arg(name));
-    box.setInformativeText(tr("HandleSelectDocumentKeyFailureInformativeText").arg(name));
+    box.setInformativeText(
+        Qt::convertFromPlainText(tr("HandleSelectDocumentKeyFailureInformativeText").arg(name), Qt::WhiteSpaceNormal));
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();

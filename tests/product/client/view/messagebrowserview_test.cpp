@@ -404,14 +404,10 @@ TEST_F(MessageBrowserViewTest, SavesTheEditedPermissionsOfOwnMessages)
     emit browser.list().itemClicked(print, 0);
     bus.clear();
     ModalDialogDriver driver;
-    QString listed;
-    driver.expect([&listed](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        listed = box->informativeText();
-        box->button(QMessageBox::No)->click();
-    });
+    ModalDialogDriver::ShownMessageBox listed;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&listed, QMessageBox::No));
     browser.view->saveAllMessages();
-    EXPECT_EQ(listed, "Thank you");
+    EXPECT_EQ(listed.seenInformativeText, "Thank you");
     EXPECT_TRUE(bus.requests().empty());
     EXPECT_EQ(browser.view->getMode(), browser.view->modeMessageReverted());
     driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
@@ -469,14 +465,10 @@ TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser
     asking.clickRoot();
     other.clickRoot();
     ModalDialogDriver driver;
-    QString subject;
-    driver.expect([&subject](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        subject = box->informativeText();
-        box->button(QMessageBox::Ok)->click();
-    });
+    ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
     asking.view->deleteMessage(asking.list().getMessage(asking.row(MEETING)));
-    EXPECT_EQ(subject, "Team meeting notes");
+    EXPECT_EQ(shown.seenInformativeText, "Team meeting notes");
     const auto deleted = sent<brv::data::DeleteMessageRequest>(15);
     ASSERT_EQ(deleted.size(), 1U);
     EXPECT_EQ(deleted[0].message_id(), MEETING);
@@ -659,6 +651,68 @@ TEST_F(MessageBrowserViewTest, TheDemoSearchFiltersBySenderAndSubjectAsTheServer
         }
         subjects.sort();
         EXPECT_EQ(subjects, each.found);
+    }
+}
+
+// A subject or folder name is the user's text: every question about it shows it as typed, not as markup.
+TEST_F(MessageBrowserViewTest, QuestionsShowSubjectsAndFolderNamesAsTyped)
+{
+    const std::string subject = "Project <b>update</b> & \"Q4\"";
+    const std::string name = "R&D <i>only</i>";
+    messages.addMessage(30, ALICE, ALICE_ROOT, subject, "<p>body</p>", "2026-12-06 10:00:00");
+    messages.addFolder(900, ALICE, ALICE_ROOT, name);
+    messages.addMessage(31, ALICE, ALICE_ROOT, "Fish & chips", "<p>body</p>", "2026-12-06 11:00:00");
+    Browser browser(bus);
+    browser.clickRoot();
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox shown;
+    const auto read = [&driver, &shown](QMessageBox::StandardButton button) {
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, button));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> ask;
+        std::string seen;
+    } cases[] = {
+        { "delete a message",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessage(browser.list().getMessage(browser.row(30)));
+            },
+            subject },
+        { "delete a message with an ampersand only",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessage(browser.list().getMessage(browser.row(31)));
+            },
+            "Fish & chips" },
+        { "delete a folder",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessageFolder(browser.folders()
+                                                      .findMessageFolderItem(900)
+                                                      ->data(0, MessageFolderRecordRole)
+                                                      .value<brv::data::MessageFolder>());
+            },
+            name },
+        { "save the permissions of several",
+            [&] {
+                for (const int id : { 30, 31 }) {
+                    browser.row(id)->setExpanded(true);
+                    browser.row(id)->child(0)->child(4)->setCheckState(0, Qt::Checked);
+                    browser.list().updateMessageItem(browser.row(id), 0);
+                }
+                read(QMessageBox::No);
+                browser.view->saveAllMessages();
+            },
+            "Fish & chips\n" + subject },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.ask();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown.seenInformativeText.toStdString(), each.seen);
     }
 }
 

@@ -480,6 +480,27 @@ TEST_F(MessageEditorViewTest, ClosingChecksTheKeysBeforeAskingToSaveAndCancelKee
     EXPECT_THAT(bus.requests(), IsEmpty());
 }
 
+// The subject is the user's text: the questions that name it show it as typed, not as markup.
+TEST_F(MessageEditorViewTest, TheQuestionsShowTheSubjectAsTyped)
+{
+    const std::string subject = "Project <b>update</b> & \"Q4\"";
+    MessageEditorView& editor
+        = open(messages.addMessage(20, ALICE, ALICE_ROOT, subject, "<p>body</p>", "2026-12-05 10:00:00"));
+    editor.show();
+    type("More");
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox closing;
+    ModalDialogDriver::ShownMessageBox discarding;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&closing, QMessageBox::Cancel));
+    editor.close();
+    driver.expect(ModalDialogDriver::ReadMessageBox(&discarding, QMessageBox::Cancel));
+    editor.discard();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(closing.seenText.toStdString(), "Do you want to save changes you made to " + subject + "?");
+    EXPECT_EQ(discarding.seenInformativeText.toStdString(), subject);
+    EXPECT_TRUE(editor.isVisible());
+}
+
 TEST_F(MessageEditorViewTest, DiscardClearsTheMarkOnlyOnceTheServerDeletedTheMessage)
 {
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));

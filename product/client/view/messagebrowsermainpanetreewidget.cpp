@@ -130,6 +130,7 @@ MessageBrowserMainPaneTreeWidget::MessageBrowserMainPaneTreeWidget(QWidget* pare
             buildPermissionsItem(item);
         }
     });
+    connect(this, &QTreeWidget::itemCollapsed, this, &MessageBrowserMainPaneTreeWidget::dropHiddenSelection);
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &MessageBrowserMainPaneTreeWidget::forgetRows);
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_rows.clear();
@@ -170,6 +171,37 @@ QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::getTopLevelItem(QTreeWidgetIt
 QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::findMessageItem(int messageId) const
 {
     return m_rows.value(messageId, nullptr);
+}
+
+QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::selectedMessageItem() const
+{
+    QTreeWidgetItem* item = getSelectedTreeWidgetItem();
+    QTreeWidgetItem* row = item != nullptr ? getTopLevelItem(item) : nullptr;
+    return row != nullptr && !row->isHidden() && HoldsMessage(row, EDITED_MESSAGE_ROLE) ? row : nullptr;
+}
+
+void MessageBrowserMainPaneTreeWidget::dropHiddenSelection()
+{
+    const QTreeWidgetItem* item = getSelectedTreeWidgetItem();
+    if (item == nullptr) {
+        return;
+    }
+    for (const QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
+        if (!parent->isExpanded()) {
+            clearSelection();
+            return;
+        }
+    }
+}
+
+void MessageBrowserMainPaneTreeWidget::showPermissions(bool shown)
+{
+    if (shown) {
+        expandAll();
+    } else {
+        collapseAll();
+        dropHiddenSelection();
+    }
 }
 
 bool MessageBrowserMainPaneTreeWidget::isMessageModified(
@@ -242,17 +274,15 @@ void MessageBrowserMainPaneTreeWidget::resetPane()
 
 void MessageBrowserMainPaneTreeWidget::editMessage()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item != nullptr && item->parent() == nullptr && HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
-        emit editMessage(StoredMessage(item, EDITED_MESSAGE_ROLE));
+    if (const QTreeWidgetItem* row = selectedMessageItem()) {
+        emit editMessage(StoredMessage(row, EDITED_MESSAGE_ROLE));
     }
 }
 
 void MessageBrowserMainPaneTreeWidget::deleteMessage()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item != nullptr && item->parent() == nullptr && HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
-        emit deleteMessage(StoredMessage(item, EDITED_MESSAGE_ROLE));
+    if (const QTreeWidgetItem* row = selectedMessageItem()) {
+        emit deleteMessage(StoredMessage(row, EDITED_MESSAGE_ROLE));
     }
 }
 
@@ -536,8 +566,8 @@ void MessageBrowserMainPaneTreeWidget::mouseMoveEvent(QMouseEvent* event)
 
 void MessageBrowserMainPaneTreeWidget::performDrag()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item == nullptr || item->parent() != nullptr || !HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
+    const QTreeWidgetItem* item = selectedMessageItem();
+    if (item == nullptr || item != currentItem()) {
         return;
     }
     auto* drag = new QDrag(this);

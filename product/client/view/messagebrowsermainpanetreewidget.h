@@ -57,6 +57,9 @@ public:
     const QTreeWidgetItem* getTopLevelItem(const QTreeWidgetItem* item) const;
     // The row of a message id; null when the list has none.
     QTreeWidgetItem* findMessageItem(int messageId) const;
+    // The message row of the selected row, null when none is: every action on "the selected message" takes it
+    // from here. Closing a row drops a selection that it hides, so that nothing unseen stays selected.
+    QTreeWidgetItem* selectedMessageItem() const;
     int shownFolderId() const { return m_shownFolderId; }
     bool showsAllMessages() const { return m_showsAllMessages; }
 
@@ -89,6 +92,9 @@ signals:
     void updateMessage(const brv::data::Message& message);
 
 public slots:
+    // Opens every message's "Permissions" rows, or closes them; a selection that closing hides is dropped, so
+    // that nothing unseen stays selected.
+    void showPermissions(bool shown);
     void hidePane();
     void showPane();
     // Shows the folder's messages from now on and removes every row; `allMessages` when the list holds every
@@ -138,6 +144,7 @@ private:
     static int filedId(const QTreeWidgetItem* row);
     void scheduleRecipients();
     void buildPermissionsItem(QTreeWidgetItem* item);
+    void dropHiddenSelection();
 
     QPoint m_dragStartPosition;
     int m_shownFolderId = 0;

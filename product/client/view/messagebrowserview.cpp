@@ -113,6 +113,9 @@ MessageBrowserView::MessageBrowserView(QWidget* parent)
 MessageBrowserView::~MessageBrowserView()
 {
     Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
+    // The panes go after this part of the window: what they signal while they go finds no slot here.
+    disconnect(m_mainPane, nullptr, this, nullptr);
+    disconnect(m_sidePane, nullptr, this, nullptr);
 }
 
 bool MessageBrowserView::isActiveView() const
@@ -187,6 +190,7 @@ void MessageBrowserView::initializeModes()
     m_modeMessageDeleted = registerMode(m_modeMessageSelected, "modeMessageDeleted");
     m_modeMessageSaved = registerMode(m_modeMessageModified, "modeMessageSaved");
     m_modeMessagesSaved = registerMode(m_modeMessageModified, "modeMessagesSaved");
+    m_listedMode = m_modeStart;
 
     // Entering a mode applies the values of every mode on the path down to it; the deepest one wins. Options,
     // Close and About are always enabled.
@@ -250,6 +254,7 @@ void MessageBrowserView::connectSignals()
     // A message dropped from another browser's list moves into the folder this list shows.
     connect(m_mainPane, &MessageBrowserMainPaneTreeWidget::moveMessage, this, &MessageBrowserView::moveMessage);
     connect(m_mainPane, &QTreeWidget::itemSelectionChanged, m_messageTextReader, &QTextEdit::clear);
+    connect(m_mainPane, &QTreeWidget::itemSelectionChanged, this, &MessageBrowserView::followSelection);
 }
 
 void MessageBrowserView::initializeWindow()
@@ -453,12 +458,14 @@ void MessageBrowserView::messagesSelected()
 {
     const bool allMessages
         = MessageBrowserOptionsDialog::GetActivationMode() != MessageBrowserOptionsDialog::SHOW_MESSAGES_NOT_IN_FOLDERS;
+    m_listedMode = m_modeMessagesSelected;
     loadMessages(RootMessageFolderId(), allMessages, true);
     setMode(m_modeMessagesSelected);
 }
 
 void MessageBrowserView::messageFolderItemSelected(const MessageFolder& messageFolder)
 {
+    m_listedMode = m_modeMessageFolderSelected;
     loadMessages(messageFolder.has_message_folder_id() ? messageFolder.message_folder_id() : 0, false, false);
     setMode(m_modeMessageFolderSelected);
 }
@@ -529,21 +536,37 @@ void MessageBrowserView::messageItemClicked(QTreeWidgetItem* item, int)
     setMode(m_modeMessageSelected);
 }
 
-void MessageBrowserView::enterSavedMode(const QTreeWidgetItem* current)
+void MessageBrowserView::enterSavedMode(const QTreeWidgetItem* selected)
 {
-    if (!m_mainPane->isMessageModified()) {
+    if (selected == nullptr) {
+        enterListedMode();
+    } else if (!m_mainPane->isMessageModified()) {
         setMode(m_modeMessagesSaved);
-    } else if (current != nullptr && m_mainPane->isMessageModified(current)) {
+    } else if (m_mainPane->isMessageModified(selected)) {
         setMode(m_modeMessageModified);
     } else {
         setMode(m_modeMessageSaved);
     }
 }
 
+void MessageBrowserView::enterListedMode()
+{
+    setMode(m_listedMode);
+    // Edited permissions of rows that are not selected can still be saved together.
+    if (m_mainPane->isMessageModified()) {
+        m_saveAllAction->setEnabled(true);
+    }
+}
+
+void MessageBrowserView::followSelection()
+{
+    enterSavedMode(m_mainPane->selectedMessageItem());
+}
+
 void MessageBrowserView::messageItemClickedUpdateActions(QTreeWidgetItem* item, int)
 {
     if (m_mainPane->getTopLevelItem(item) != nullptr) {
-        enterSavedMode(item);
+        enterSavedMode(m_mainPane->selectedMessageItem());
     }
 }
 
@@ -559,7 +582,7 @@ void MessageBrowserView::updateMessage(const brv::data::Message& message)
 
 void MessageBrowserView::viewPermissionsToggled(bool checked)
 {
-    checked ? m_mainPane->expandAll() : m_mainPane->collapseAll();
+    m_mainPane->showPermissions(checked);
 }
 
 void MessageBrowserView::viewRefresh()
@@ -662,13 +685,13 @@ void MessageBrowserView::editMessage(const brv::data::Message& message)
 
 void MessageBrowserView::saveMessage()
 {
-    const QTreeWidgetItem* current = m_mainPane->currentItem();
-    if (current == nullptr) {
+    const QTreeWidgetItem* selected = m_mainPane->selectedMessageItem();
+    if (selected == nullptr) {
         return;
     }
     brv::data::Message edited;
     brv::data::Message loaded;
-    if (!m_mainPane->isMessageModified(current, edited, loaded) || IsReceivedCopy(edited)) {
+    if (!m_mainPane->isMessageModified(selected, edited, loaded) || IsReceivedCopy(edited)) {
         return;
     }
     brv::data::UpdateMessageRequest request;
@@ -888,7 +911,7 @@ void MessageBrowserView::handleUpdateMessage(const std::string& request)
     }
     m_mainPane->updateMessageItem(message);
     showMessage(message);
-    enterSavedMode(m_mainPane->currentItem());
+    enterSavedMode(m_mainPane->selectedMessageItem());
 }
 
 void MessageBrowserView::handleMoveMessage(const std::string& request)
@@ -944,7 +967,7 @@ void MessageBrowserView::removeDeletedMessage(int messageId)
     const utils::WaitCursor waitCursor;
     if (m_mainPane->findMessageItem(messageId) != nullptr) {
         m_mainPane->removeMessageItem(messageId);
-        setMode(m_modeMessageDeleted);
+        followSelection();
     }
 }
 

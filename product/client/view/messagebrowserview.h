@@ -97,6 +97,9 @@ public slots:
     void updateMessage(const brv::data::Message& message);
     void viewPermissionsToggled(bool checked);
     void viewRefresh();
+    // The actions on the selected message follow the row that the user sees selected, after every change of the
+    // selection or of the list: with none, those of the folder the list shows.
+    void followSelection();
 
     void newMessageFolder(int messageFolderParentId);
     void editMessageFolder(const brv::data::MessageFolder& messageFolder);
@@ -128,7 +131,8 @@ private:
     void send(common::Opcode majorOpcode, common::Opcode minorOpcode, const Request& request, bool asking = true);
     void loadMessages(int messageFolderId, bool allMessages, bool withFolders);
     void showMessage(const brv::data::Message& message);
-    void enterSavedMode(const QTreeWidgetItem* current);
+    void enterSavedMode(const QTreeWidgetItem* selected);
+    void enterListedMode();
     void reportRefusal(const char* text);
 
     void handleSelectMessageFolder(const std::string& reply);
@@ -171,6 +175,8 @@ private:
     int m_modeMessageDeleted = 0;
     int m_modeMessageSaved = 0;
     int m_modeMessagesSaved = 0;
+    // The mode of the listed folder while no message is selected: the root's, a folder's, a deleted folder's.
+    int m_listedMode = 0;
 
     // The browser that asked for the exchange under way: guarded, so that a later window at the same address is
     // never taken for one that has gone.

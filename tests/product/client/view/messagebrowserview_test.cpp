@@ -30,11 +30,13 @@
 #include "schema/updatemessageuserrequest3.pb.h"
 #include "tests/product/client/view/messagebrowserfixture.h"
 #include "tests/support/modaldialogdriver.h"
+#include "tests/support/popupmenudriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -485,7 +487,8 @@ TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser
     EXPECT_EQ(copies[0].message_user_user_id(), ALICE);
     EXPECT_TRUE(sent<brv::data::DeleteMessageRequest>(15).size() == 1U);
     EXPECT_EQ(other.row(BUDGET), nullptr);
-    EXPECT_EQ(other.view->getMode(), other.view->modeMessageDeleted());
+    // Nothing is selected in the other browser: it offers what works on the listed folder.
+    EXPECT_EQ(other.view->getMode(), other.view->modeMessagesSelected());
 
     // Another user taken off a message in an editor is not alice's copy going.
     brv::data::DeleteMessageUserRequest recipient;
@@ -652,6 +655,99 @@ TEST_F(MessageBrowserViewTest, TheDemoSearchFiltersBySenderAndSubjectAsTheServer
         subjects.sort();
         EXPECT_EQ(subjects, each.found);
     }
+}
+
+// Every action on "the selected message" works on the row the user sees selected, and is offered exactly while
+// there is one: after a click, a right-click, the permissions shown and hidden, and rows that go.
+TEST_F(MessageBrowserViewTest, TheMessageActionsFollowTheRowTheUserSeesSelected)
+{
+    Browser browser(bus);
+    Browser other(bus);
+    MessageBrowserView& view = *browser.view;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    browser.clickRoot();
+    other.clickRoot();
+    ModalDialogDriver driver;
+    // The subject that Delete asks about (the question is cancelled), or nothing when Delete is not offered.
+    const auto deleteAsksAbout = [&view, &driver]() -> QString {
+        if (!view.deleteMessageAction()->isEnabled()) {
+            return QString();
+        }
+        ModalDialogDriver::ShownMessageBox shown;
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Cancel));
+        view.deleteMessageAction()->trigger();
+        EXPECT_TRUE(driver.done());
+        return shown.seenInformativeText;
+    };
+    const auto selectedSubject = [&browser] {
+        const QTreeWidgetItem* row = browser.list().selectedMessageItem();
+        return row == nullptr ? QString() : row->text(MessageBrowserMainPaneTreeWidget::SubjectColumn);
+    };
+    EXPECT_EQ(deleteAsksAbout(), QString());
+
+    browser.clickRow(THANKS);
+    EXPECT_EQ(deleteAsksAbout(), "Thank you");
+    EXPECT_TRUE(view.editMessageAction()->isEnabled());
+
+    // Shown and hidden again, the permissions leave Delete with what is visibly selected, if anything.
+    view.viewPermissionsAction()->trigger();
+    view.viewPermissionsAction()->trigger();
+    EXPECT_EQ(deleteAsksAbout(), selectedSubject());
+    EXPECT_EQ(view.editMessageAction()->isEnabled(), !selectedSubject().isEmpty());
+
+    // A check row that closing hides is no longer selected: nothing is offered for it.
+    view.viewPermissionsAction()->trigger();
+    QTreeWidgetItem* check = browser.row(THANKS)->child(0)->child(0);
+    browser.list().setCurrentItem(check);
+    emit browser.list().itemClicked(check, 0);
+    EXPECT_EQ(deleteAsksAbout(), "Thank you");
+    view.viewPermissionsAction()->trigger();
+    EXPECT_TRUE(browser.list().selectedItems().isEmpty());
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_FALSE(view.editMessageAction()->isEnabled());
+    EXPECT_FALSE(view.saveAction()->isEnabled());
+    bus.clear();
+    browser.list().deleteMessage();
+    browser.list().editMessage();
+    EXPECT_TRUE(bus.requests().empty());
+
+    // A right-click before any left-click selects the row, and its menu offers what works on it.
+    const QPoint budget(
+        browser.list().viewport()->width() / 2, browser.list().visualItemRect(browser.row(BUDGET)).center().y());
+    QTest::mousePress(browser.list().viewport(), Qt::RightButton, Qt::NoModifier, budget);
+    QStringList entries;
+    ModalDialogDriver::ShownMessageBox asked;
+    testsupport::PopupMenuDriver menus;
+    menus.expect(testsupport::PopupMenuDriver::Choose(MessageBrowserView::tr("DeleteMessage"), &entries));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&asked, QMessageBox::Cancel));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, budget, browser.list().viewport()->mapToGlobal(budget));
+    QApplication::sendEvent(browser.list().viewport(), &menuEvent);
+    EXPECT_TRUE(menus.done());
+    EXPECT_TRUE(driver.done());
+    EXPECT_THAT(entries,
+        testing::ElementsAre(Linguist::tr("Save") + " (disabled)", MessageBrowserView::tr("EditMessage"),
+            MessageBrowserView::tr("DeleteMessage")));
+    EXPECT_EQ(asked.seenInformativeText, "Budget <draft>");
+
+    // Another browser deletes a message: every list that loses a row clears its selection, and offers nothing for
+    // a message any more.
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    other.view->deleteMessage(other.list().getMessage(other.row(WELCOME)));
+    EXPECT_EQ(browser.row(WELCOME), nullptr);
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_TRUE(view.refreshAction()->isEnabled());
+
+    // The selected row goes: nothing is offered for it, and Refresh is there again.
+    browser.clickRow(BUDGET);
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    view.deleteMessageAction()->trigger();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(browser.row(BUDGET), nullptr);
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_TRUE(view.refreshAction()->isEnabled());
+    EXPECT_TRUE(other.view->refreshAction()->isEnabled());
+    EXPECT_EQ(view.getMode(), view.modeMessagesSelected());
 }
 
 // A subject or folder name is the user's text: every question about it shows it as typed, not as markup.

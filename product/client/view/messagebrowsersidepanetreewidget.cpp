@@ -180,11 +180,15 @@ void MessageBrowserSidePaneTreeWidget::removeMessageFolderItem(int messageFolder
     if (item == nullptr) {
         return;
     }
+    // Only a pane that had the folder chosen chooses "Messages" instead; another choice stays.
+    const bool chosen = getSelectedTreeWidgetItem() == item;
     {
         const QSignalBlocker blocker(this);
         delete item;
     }
-    setCurrentItem(m_rootItem);
+    if (chosen) {
+        setCurrentItem(m_rootItem);
+    }
 }
 
 void MessageBrowserSidePaneTreeWidget::forgetItems(const QModelIndex& parent, int first, int last)

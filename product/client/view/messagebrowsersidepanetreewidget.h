@@ -48,6 +48,7 @@ public slots:
     // item of that folder when there is one.
     void addMessageFolderItem(const brv::data::MessageFolder& messageFolder);
     void updateMessageFolderItem(const brv::data::MessageFolder& messageFolder);
+    // Removes the folder's item; when it was the chosen one, "Messages" is chosen instead.
     void removeMessageFolderItem(int messageFolderId);
 
 protected:

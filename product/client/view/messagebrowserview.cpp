@@ -798,7 +798,10 @@ void MessageBrowserView::searchMessages()
 void MessageBrowserView::toolsOptions()
 {
     MessageBrowserOptionsDialog dialog(this);
-    dialog.exec();
+    // The choice decides what the list of "Messages" holds: the chosen item is listed anew under it.
+    if (dialog.exec() == QDialog::Accepted && m_sidePane->getSelectedTreeWidgetItem() != nullptr) {
+        viewRefresh();
+    }
 }
 
 void MessageBrowserView::handleOpenMessage(const brv::data::Message& message)
@@ -857,11 +860,23 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
     }
     if (parsed.return_code() != 0) {
         const utils::WaitCursor waitCursor;
-        const bool listed = m_sidePane->findMessageFolderItem(echoed.message_folder_id()) != nullptr;
-        m_sidePane->removeMessageFolderItem(echoed.message_folder_id());
-        m_mainPane->removeMessageFolderMessageItems(echoed.message_folder_id());
-        if (listed) {
+        const int folderId = echoed.message_folder_id();
+        const QTreeWidgetItem* item = m_sidePane->findMessageFolderItem(folderId);
+        const bool chosen = item != nullptr && m_sidePane->getSelectedTreeWidgetItem() == item;
+        m_sidePane->removeMessageFolderItem(folderId);
+        m_mainPane->removeMessageFolderMessageItems(folderId);
+        if (chosen) {
+            // The folder pane now has "Messages" chosen: once this exchange is over, the list shows what it holds.
+            m_listedMode = m_modeMessageFolderDeleted;
             setMode(m_modeMessageFolderDeleted);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
+                        messagesSelected();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     } else if (isActiveView() && IsForeignKeyViolation(parsed.sql_diag_rec())) {
         reportRefusal("CannotDeleteNonEmptyMessageFolder");

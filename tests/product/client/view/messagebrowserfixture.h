@@ -9,6 +9,10 @@
 #include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTranslator>
+
 #include <gmock/gmock.h>
 
 #include <google/protobuf/message.h>
@@ -55,7 +59,29 @@ protected:
         });
     }
 
-    void TearDown() override { RegistrySingleton::instance()->clear(); }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&translator);
+        RegistrySingleton::instance()->clear();
+    }
+
+    // The English texts instead of the text keys, for the tests that read what the windows say.
+    void useEnglishTexts()
+    {
+        ASSERT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    // Runs the event loop (queued calls, deferred deletes) until the condition holds or a deadline passes.
+    template <typename Condition> static bool Eventually(Condition condition)
+    {
+        QDeadlineTimer deadline(EVENTUALLY_MS);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, EVENT_SLICE_MS);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return condition();
+    }
 
     // The requests of one major opcode that reached the bus, parsed.
     template <typename Record> std::vector<Record> sent(int majorOpcode, int minorOpcode = 1) const
@@ -80,6 +106,10 @@ protected:
         return opcodes;
     }
 
+    static constexpr int EVENTUALLY_MS = 10000;
+    static constexpr int EVENT_SLICE_MS = 50;
+
+    QTranslator translator;
     TemporarySettings settings;
     PinnedTimeZone zone { "UTC" };
     // Declared before the server, so that the server's thread has stopped before the handlers' state goes.

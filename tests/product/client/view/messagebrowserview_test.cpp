@@ -750,6 +750,58 @@ TEST_F(MessageBrowserViewTest, TheMessageActionsFollowTheRowTheUserSeesSelected)
     EXPECT_EQ(view.getMode(), view.modeMessagesSelected());
 }
 
+// A deleted folder that a browser showed leaves it with "Messages" chosen and listed; the options list the chosen
+// item anew under the new choice.
+TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTheServerHolds)
+{
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    Browser browser(bus);
+    Browser other(bus);
+    browser.clickRoot();
+    other.clickRoot();
+    browser.clickFolder(900);
+    other.clickFolder(TEAM);
+    EXPECT_TRUE(browser.listedIds().empty());
+
+    brv::data::MessageFolder empty;
+    empty.set_message_folder_id(900);
+    empty.set_message_folder_name("Empty");
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    browser.view->deleteMessageFolder(empty);
+    EXPECT_TRUE(driver.done());
+    ASSERT_TRUE(Eventually([&browser] { return browser.list().topLevelItemCount() > 0; }));
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
+    EXPECT_EQ(browser.folders().getSelectedTreeWidgetItem(), browser.folders().rootItem());
+    EXPECT_EQ(browser.folderNames(), QStringList { "Team" });
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessagesSelected());
+    // The other browser keeps its own choice and list.
+    EXPECT_EQ(other.folders().getSelectedTreeWidgetItem(), other.folders().findMessageFolderItem(TEAM));
+    EXPECT_THAT(other.listedIds(), testing::ElementsAre(MEETING));
+
+    // Only what lies in the root itself, at once; and every message again.
+    const auto choose = [&driver](int mode) {
+        driver.expect([mode](QWidget* widget) {
+            auto* dialog = qobject_cast<MessageBrowserOptionsDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->getGeneralTab()->getButtonGroup()->button(mode)->click();
+            dialog->getOkPushButton()->click();
+        });
+    };
+    choose(MessageBrowserOptionsDialog::SHOW_MESSAGES_NOT_IN_FOLDERS);
+    browser.view->toolsOptions();
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, THANKS, WELCOME));
+    choose(MessageBrowserOptionsDialog::SHOW_ALL_MESSAGES);
+    browser.view->toolsOptions();
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
+    // Cancel changes nothing and lists nothing anew.
+    bus.clear();
+    driver.expect(ModalDialogDriver::Reject());
+    browser.view->toolsOptions();
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(bus.requests().empty());
+}
+
 // A subject or folder name is the user's text: every question about it shows it as typed, not as markup.
 TEST_F(MessageBrowserViewTest, QuestionsShowSubjectsAndFolderNamesAsTyped)
 {

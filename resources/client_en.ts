@@ -4299,6 +4299,10 @@
         <source>ChangeNotAccepted</source>
         <translation>The server did not accept the change.</translation>
     </message>
+    <message>
+        <source>MessageFolderAlreadyExists</source>
+        <translation>A message folder named &apos;%1&apos; already exists.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBrowserSidePaneTreeWidget</name>

@@ -33,6 +33,7 @@
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 #include "schema/sqlstate.h"
+#include "schema/updatemessagefolderreply3.pb.h"
 #include "schema/updatemessagefolderrequest3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
@@ -362,7 +363,7 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
         handleSelectMessageUser(request, reply);
         break;
     case UPDATE_MESSAGE_FOLDER:
-        handleUpdateMessageFolder(request);
+        handleUpdateMessageFolder(request, reply);
         break;
     case UPDATE_MESSAGE:
         minorOpcode == MOVE_MINOR ? handleMoveMessage(request) : handleUpdateMessage(request);
@@ -415,6 +416,13 @@ void MessageBrowserView::processError(const common::Opcode majorOpcode, const co
 void MessageBrowserView::reportRefusal(const char* text)
 {
     QMessageBox::information(this, Linguist::tr("Information"), tr(text), QMessageBox::Ok);
+}
+
+void MessageBrowserView::reportRefusal(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, Linguist::tr("Information"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MessageBrowserView::enterMode(int) { }
@@ -827,14 +835,12 @@ void MessageBrowserView::handleInsertMessageFolder(const std::string& request, c
 {
     brv::data::InsertMessageFolderRequest echoed;
     brv::data::InsertMessageFolderReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
     // Without the new folder's id the server has made nothing that could be shown.
-    if (!parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
-        if (isActiveView()) {
-            statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
-        }
+    if (!parsed.ParseFromString(reply) || !parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
+        reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
         return;
     }
     const utils::WaitCursor waitCursor;
@@ -843,11 +849,30 @@ void MessageBrowserView::handleInsertMessageFolder(const std::string& request, c
     m_sidePane->addMessageFolderItem(folder);
 }
 
-void MessageBrowserView::handleUpdateMessageFolder(const std::string& request)
+void MessageBrowserView::handleUpdateMessageFolder(const std::string& request, const std::string& reply)
 {
     brv::data::UpdateMessageFolderRequest echoed;
-    if (echoed.ParseFromString(request)) {
-        m_sidePane->updateMessageFolderItem(echoed.message_folder());
+    brv::data::UpdateMessageFolderReply parsed;
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    // A rename the server reports an SQL failure for (a name the parent folder holds already) changed nothing.
+    if (!parsed.ParseFromString(reply) || (parsed.return_code() == 0 && parsed.sql_diag_rec().sqlc() != 0)) {
+        reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
+        return;
+    }
+    m_sidePane->updateMessageFolderItem(echoed.message_folder());
+}
+
+void MessageBrowserView::reportFolderRefusal(const MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics)
+{
+    if (!isActiveView()) {
+        return;
+    }
+    if (diagnostics.sqlc() == brv::data::SQLC_UNIQUE_VIOLATION) {
+        reportRefusal(tr("MessageFolderAlreadyExists").arg(QString::fromStdString(folder.message_folder_name())));
+    } else {
+        reportRefusal("ChangeNotAccepted");
     }
 }
 

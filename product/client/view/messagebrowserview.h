@@ -6,6 +6,7 @@
 #include "product/client/view/messageviewer.h"
 #include "schema/message3.pb.h"
 #include "schema/messagefolder3.pb.h"
+#include "schema/sqldiagrec3.pb.h"
 
 #include <QPointer>
 
@@ -133,13 +134,17 @@ private:
     void showMessage(const brv::data::Message& message);
     void enterSavedMode(const QTreeWidgetItem* selected);
     void enterListedMode();
+    // An information box with the text of that key, or with a text that holds the user's words (shown as typed).
     void reportRefusal(const char* text);
+    void reportRefusal(const QString& text);
+    // Tells the asking user that a folder was not made or renamed, and why when the server says so.
+    void reportFolderRefusal(const brv::data::MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics);
 
     void handleSelectMessageFolder(const std::string& reply);
     void handleSelectMessage(const std::string& request, const std::string& reply);
     void handleSelectMessageUser(const std::string& request, const std::string& reply);
     void handleInsertMessageFolder(const std::string& request, const std::string& reply);
-    void handleUpdateMessageFolder(const std::string& request);
+    void handleUpdateMessageFolder(const std::string& request, const std::string& reply);
     void handleDeleteMessageFolder(const std::string& request, const std::string& reply);
     void handleInsertMessage(const std::string& request, const std::string& reply);
     void handleUpdateMessage(const std::string& request);

@@ -802,6 +802,49 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     EXPECT_TRUE(bus.requests().empty());
 }
 
+// The server keeps folder names unique among a user's folders in one parent; the asking browser says so, once,
+// and no browser shows a folder that was not made or renamed.
+TEST_F(MessageBrowserViewTest, ANameTakenInTheRootFolderIsRefusedAndSaidOnce)
+{
+    useEnglishTexts();
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    const auto folderCount = [this] { return messages.folders().size(); };
+    const std::size_t before = folderCount();
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(ModalDialogDriver::TypeAndAccept("Team"));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 2);
+    EXPECT_EQ(shown.seenText, "A message folder named 'Team' already exists.");
+    EXPECT_EQ(folderCount(), before);
+    EXPECT_EQ(asking.folderNames(), QStringList { "Team" });
+    EXPECT_EQ(other.folderNames(), QStringList { "Team" });
+
+    // Bob's folder of a name is no clash in alice's root; a rename onto a taken name is refused like a new one.
+    driver.expect(ModalDialogDriver::TypeAndAccept("Projects"));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_EQ(asking.folderNames(), (QStringList { "Team", "Projects" }));
+    const QTreeWidgetItem* projects = asking.folders().rootItem()->child(1);
+    const auto folder = projects->data(0, MessageFolderRecordRole).value<brv::data::MessageFolder>();
+    driver.expect(ModalDialogDriver::TypeAndAccept("Team"));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    asking.view->editMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown.seenText, "A message folder named 'Team' already exists.");
+    EXPECT_EQ(asking.folderNames(), (QStringList { "Team", "Projects" }));
+    EXPECT_EQ(other.folderNames(), (QStringList { "Team", "Projects" }));
+    // Its own name again is no clash either.
+    driver.expect(ModalDialogDriver::TypeAndAccept("Projects"));
+    asking.view->editMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 6);
+}
+
 // A subject or folder name is the user's text: every question about it shows it as typed, not as markup.
 TEST_F(MessageBrowserViewTest, QuestionsShowSubjectsAndFolderNamesAsTyped)
 {

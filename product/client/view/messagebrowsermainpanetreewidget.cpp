@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
@@ -263,7 +264,33 @@ void MessageBrowserMainPaneTreeWidget::resetPane(int messageFolderId, bool allMe
 {
     m_shownFolderId = messageFolderId;
     m_showsAllMessages = allMessages;
+    m_note.clear();
     clearRows();
+    viewport()->update();
+}
+
+void MessageBrowserMainPaneTreeWidget::showNote(const QString& note)
+{
+    clearRows();
+    m_note = note;
+    viewport()->update();
+}
+
+void MessageBrowserMainPaneTreeWidget::paintNote(QWidget& viewport, int top, const QString& note)
+{
+    constexpr int MARGIN = 8;
+    QPainter painter(&viewport);
+    painter.setPen(viewport.palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport.rect().adjusted(MARGIN, top + MARGIN, -MARGIN, -MARGIN);
+    painter.drawText(area, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, note);
+}
+
+void MessageBrowserMainPaneTreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_note.isEmpty() && topLevelItemCount() == 0) {
+        paintNote(*viewport(), 0, m_note);
+    }
 }
 
 void MessageBrowserMainPaneTreeWidget::resetPane()

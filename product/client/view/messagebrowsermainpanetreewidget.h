@@ -79,6 +79,12 @@ public:
     // Fills the To cells of the rows in view that do not have them yet.
     void fillVisibleRecipients();
 
+    // Says in the list that its contents are not known (a load failed), instead of any row, until the next reset.
+    void showNote(const QString& note);
+    const QString& note() const { return m_note; }
+    // Paints a note across the viewport below `top`, in the colour of placeholder texts.
+    static void paintNote(QWidget& viewport, int top, const QString& note);
+
     // Whether a drag passing over a message pane may be dropped there: a message, to be moved.
     static bool offersMessage(const QMimeData* data, Qt::DropAction action);
     // The folder of the message for the logged-on user.
@@ -126,6 +132,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // The decision of dropEvent, with the drag's source passed in: emits the move and returns true when the drop
     // is taken. Only another browser's list, showing another folder, moves a message here.
@@ -153,4 +160,5 @@ private:
     QHash<int, QTreeWidgetItem*> m_rows;
     // Message ids of the rows whose permission words differ, so that asking whether any row is modified is cheap.
     QSet<int> m_modified;
+    QString m_note;
 };

@@ -97,7 +97,23 @@ void MessageBrowserSidePaneTreeWidget::showPane()
 
 void MessageBrowserSidePaneTreeWidget::resetPane()
 {
+    m_note.clear();
     qDeleteAll(m_rootItem->takeChildren());
+    viewport()->update();
+}
+
+void MessageBrowserSidePaneTreeWidget::showNote(const QString& note)
+{
+    m_note = note;
+    viewport()->update();
+}
+
+void MessageBrowserSidePaneTreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_note.isEmpty() && m_rootItem->childCount() == 0) {
+        MessageBrowserMainPaneTreeWidget::paintNote(*viewport(), visualItemRect(m_rootItem).bottom() + 1, m_note);
+    }
 }
 
 void MessageBrowserSidePaneTreeWidget::newMessage()

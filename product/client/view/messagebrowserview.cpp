@@ -43,7 +43,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -58,8 +57,6 @@ constexpr unsigned UNREAD_BIT = 1U;
 // A new message folder's descriptor: switched on, no time or region limits, never expiring.
 constexpr char UNRESTRICTED_TIME[] = "00:00:00";
 constexpr char NEVER[] = "9999-12-31 00:00:00";
-// How long a refusal stays in the status bar.
-constexpr int STATUS_TIMEOUT_MS = 10000;
 
 const brv::data::User& LoggedOnUser()
 {
@@ -381,7 +378,7 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
 void MessageBrowserView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
     const common::Ercode, const common::Ercode, const std::string& reply)
 {
-    // A refusal is reported once, by the browser that asked; a failed load leaves the panes as they were reset.
+    // A refusal is reported once, by the browser that asked; a failed load says that the list is not known.
     if (!isActiveView()) {
         return;
     }
@@ -406,11 +403,12 @@ void MessageBrowserView::processError(const common::Opcode majorOpcode, const co
     case SELECT_MESSAGE_FOLDER:
     case SELECT_MESSAGE:
     case SELECT_MESSAGE_USER:
+        listingFailed(majorOpcode);
         return;
     default:
         break;
     }
-    statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
+    reportRefusal("ChangeNotAccepted");
 }
 
 void MessageBrowserView::reportRefusal(const char* text)
@@ -423,6 +421,16 @@ void MessageBrowserView::reportRefusal(const QString& text)
     QMessageBox box(QMessageBox::Information, Linguist::tr("Information"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void MessageBrowserView::listingFailed(int majorOpcode)
+{
+    m_loadFailed = true;
+    // What came before the failure is not the whole list: none of it is shown as if it were.
+    if (majorOpcode == SELECT_MESSAGE_FOLDER) {
+        m_sidePane->showNote(tr("MessageFoldersNotListed"));
+    }
+    m_mainPane->showNote(tr("MessagesNotListed"));
 }
 
 void MessageBrowserView::enterMode(int) { }
@@ -439,6 +447,8 @@ void MessageBrowserView::loadMessages(int messageFolderId, bool allMessages, boo
     m_mainPane->resetPane(messageFolderId, allMessages);
     m_messageTextReader->clear();
     const int userId = LoggedOnUserId();
+    // A load stops at its first failure: a server that did not answer one request is not asked the next.
+    m_loadFailed = false;
     if (withFolders) {
         brv::data::SelectMessageFolderRequest folders;
         folders.set_message_folder_user_id(userId);
@@ -453,8 +463,12 @@ void MessageBrowserView::loadMessages(int messageFolderId, bool allMessages, boo
         own.set_message_folder_id(messageFolderId);
         received.set_message_user_message_folder_id(messageFolderId);
     }
-    send(SELECT_MESSAGE, common::opcode::DEFAULT_MINOR, own);
-    send(SELECT_MESSAGE_USER, common::opcode::DEFAULT_MINOR, received);
+    if (!m_loadFailed) {
+        send(SELECT_MESSAGE, common::opcode::DEFAULT_MINOR, own);
+    }
+    if (!m_loadFailed) {
+        send(SELECT_MESSAGE_USER, common::opcode::DEFAULT_MINOR, received);
+    }
     if (m_mainPane->topLevelItemCount() > 0) {
         m_mainPane->scrollToTop();
         m_mainPane->clearSelection();
@@ -481,7 +495,11 @@ void MessageBrowserView::messageFolderItemSelected(const MessageFolder& messageF
 void MessageBrowserView::handleSelectMessageFolder(const std::string& reply)
 {
     brv::data::SelectMessageFolderReply parsed;
-    if (!isActiveView() || !parsed.ParseFromString(reply)) {
+    if (!isActiveView()) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        listingFailed(SELECT_MESSAGE_FOLDER);
         return;
     }
     for (const MessageFolder& folder : parsed.message_folder()) {
@@ -499,6 +517,8 @@ void MessageBrowserView::handleSelectMessage(const std::string& request, const s
     const utils::WaitCursor waitCursor;
     if (parsed.ParseFromString(reply)) {
         m_mainPane->addMessageItems(parsed.message());
+    } else {
+        listingFailed(SELECT_MESSAGE);
     }
     viewPermissionsToggled(m_viewPermissionsAction->isChecked());
 }
@@ -513,6 +533,8 @@ void MessageBrowserView::handleSelectMessageUser(const std::string& request, con
     const utils::WaitCursor waitCursor;
     if (parsed.ParseFromString(reply)) {
         m_mainPane->addMessageItems(parsed.message());
+    } else {
+        listingFailed(SELECT_MESSAGE_USER);
     }
 }
 
@@ -880,7 +902,13 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
 {
     brv::data::DeleteMessageFolderRequest echoed;
     brv::data::DeleteMessageFolderReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        if (isActiveView()) {
+            reportRefusal("ChangeNotAccepted");
+        }
         return;
     }
     if (parsed.return_code() != 0) {
@@ -903,8 +931,9 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
                 },
                 Qt::QueuedConnection);
         }
-    } else if (isActiveView() && IsForeignKeyViolation(parsed.sql_diag_rec())) {
-        reportRefusal("CannotDeleteNonEmptyMessageFolder");
+    } else if (isActiveView()) {
+        reportRefusal(
+            IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteNonEmptyMessageFolder" : "ChangeNotAccepted");
     }
 }
 
@@ -912,12 +941,12 @@ void MessageBrowserView::handleInsertMessage(const std::string& request, const s
 {
     brv::data::InsertMessageRequest echoed;
     brv::data::InsertMessageReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (!parsed.has_message_id() || parsed.message_id() == 0) {
+    if (!parsed.ParseFromString(reply) || !parsed.has_message_id() || parsed.message_id() == 0) {
         if (isActiveView()) {
-            statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
+            reportRefusal("ChangeNotAccepted");
         }
         return;
     }
@@ -976,7 +1005,13 @@ void MessageBrowserView::handleDeleteMessage(const std::string& request, const s
 {
     brv::data::DeleteMessageRequest echoed;
     brv::data::DeleteMessageReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        if (isActiveView()) {
+            reportRefusal("ChangeNotAccepted");
+        }
         return;
     }
     removeDeletedMessage(echoed.message_id());
@@ -986,12 +1021,13 @@ void MessageBrowserView::handleDeleteMessageUser(const std::string& request, con
 {
     brv::data::DeleteMessageUserRequest echoed;
     brv::data::DeleteMessageUserReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (parsed.return_code() == 0) {
-        if (isActiveView() && IsForeignKeyViolation(parsed.sql_diag_rec())) {
-            reportRefusal("CannotDeleteReferencedMessage");
+    if (!parsed.ParseFromString(reply) || parsed.return_code() == 0) {
+        if (isActiveView()) {
+            reportRefusal(
+                IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteReferencedMessage" : "ChangeNotAccepted");
         }
         return;
     }

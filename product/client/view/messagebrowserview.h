@@ -139,6 +139,8 @@ private:
     void reportRefusal(const QString& text);
     // Tells the asking user that a folder was not made or renamed, and why when the server says so.
     void reportFolderRefusal(const brv::data::MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics);
+    // The load under way failed at this request: it stops, and the panes it had not filled say so.
+    void listingFailed(int majorOpcode);
 
     void handleSelectMessageFolder(const std::string& reply);
     void handleSelectMessage(const std::string& request, const std::string& reply);
@@ -180,6 +182,8 @@ private:
     int m_modeMessageDeleted = 0;
     int m_modeMessageSaved = 0;
     int m_modeMessagesSaved = 0;
+    // Set when a request of the load under way failed.
+    bool m_loadFailed = false;
     // The mode of the listed folder while no message is selected: the root's, a folder's, a deleted folder's.
     int m_listedMode = 0;
 

@@ -457,6 +457,10 @@ void MessageReaderView::documentItemDoubleClicked(QListWidgetItem* item)
     request.set_document_key_user_id(SessionUserId());
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, request, reply)) {
+        // Without the keys nothing can be said about access: the user learns that the attachment did not open.
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::applicationName(), tr("DocumentNotOpened"), QMessageBox::Ok, this);
+        box.exec();
         return;
     }
     if (reply.document_key_size() == 1) {

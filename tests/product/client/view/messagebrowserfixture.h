@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/core/lib/registry.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "resources/clientresources.h"
 #include "tests/support/busrecorder.h"
@@ -17,10 +18,22 @@
 
 #include <google/protobuf/message.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// Shortens the stall time-out of the exchanges for as long as it lives, so that a stalled server fails an exchange
+// at once instead of after a minute.
+struct ShortStalls
+{
+    static constexpr std::chrono::milliseconds TIMEOUT { 200 };
+    ShortStalls() { MessageChannel::setStallTimeout(TIMEOUT); }
+    ~ShortStalls() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
+    ShortStalls(const ShortStalls&) = delete;
+    ShortStalls& operator=(const ShortStalls&) = delete;
+};
 
 // The message browser's world in a test: alice logged on, the demo messages of the fake server, and a bus that
 // answers every server request at once by exchanging it with that server, as the server component does. Client-side
@@ -95,6 +108,14 @@ protected:
             }
         }
         return records;
+    }
+
+    // From now on the server answers the major opcode with bytes that are no reply.
+    void garble(int majorOpcode)
+    {
+        server.handle(majorOpcode, 1, [](const FakeRequest&) {
+            return FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
+        });
     }
 
     std::vector<int> majors() const

@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -356,7 +357,7 @@ TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
     EXPECT_NE(creating.row(id), nullptr);
     EXPECT_NE(other.row(id), nullptr);
 
-    // A refused insert shows nothing and opens nothing.
+    // A refused insert lists nothing and opens nothing, and the creating browser says that it was not made.
     bus.clear();
     bus.answer(30, { 0, 0, std::string() });
     bus.setResponder(nullptr);
@@ -365,7 +366,12 @@ TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
         QTest::keyClicks(dialog->generalTab()->subjectLineEdit(), "Nothing");
         dialog->okPushButton()->click();
     });
+    QString title;
+    QString text;
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
     creating.view->newMessage(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
     EXPECT_THAT(majors(), testing::ElementsAre(30));
     EXPECT_EQ(creating.list().topLevelItemCount(), 5);
 }
@@ -611,6 +617,47 @@ TEST_F(MessageBrowserViewTest, SearchesTheChosenFolderAndOpensTheChosenMessages)
     // Nothing chosen in the folder pane: no search.
     browser.folders().clearSelection();
     browser.view->searchMessages();
+}
+
+// A search whose exchange fails or whose answer cannot be read lists nothing and says so; the next search that
+// succeeds lists its rows and the line goes.
+TEST_F(MessageBrowserViewTest, ASearchThatFailsSaysSoInsteadOfListingNothing)
+{
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const struct
+    {
+        const char* name;
+        Fault fault;
+        int garbled;
+        std::size_t requests;
+    } cases[] = {
+        { "connection closed", Fault::of(Fault::Kind::CloseBeforeAnswer), 0, 1 },
+        { "stalled", Fault::of(Fault::Kind::StallBeforeAnswer), 0, 1 },
+        { "own messages garbled", Fault {}, 50, 1 },
+        { "received copies garbled", Fault {}, 51, 2 },
+    };
+    MessageSearchDialog dialog(ALICE_ROOT, ALICE, nullptr);
+    const QTableWidget* results = dialog.findChild<QTableWidget*>();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.garbled != 0) {
+            garble(each.garbled);
+        }
+        server.setFault(each.fault);
+        server.clearRequests();
+        dialog.searchButton()->click();
+        EXPECT_EQ(server.requestCount(), each.requests);
+        EXPECT_EQ(results->rowCount(), 0);
+        EXPECT_FALSE(dialog.failureLabel()->isHidden());
+        EXPECT_EQ(dialog.failureLabel()->text(), MessageSearchDialog::tr("SearchNotCompleted"));
+
+        server.setFault(Fault {});
+        messages.teach(server);
+        dialog.searchButton()->click();
+        EXPECT_EQ(results->rowCount(), 3);
+        EXPECT_TRUE(dialog.failureLabel()->isHidden());
+    }
 }
 
 // The demo server filters as the server's SQL does: every predicate on the sender and subject counts, and a like
@@ -905,6 +952,106 @@ TEST_F(MessageBrowserViewTest, QuestionsShowSubjectsAndFolderNamesAsTyped)
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(shown.seenInformativeText.toStdString(), each.seen);
     }
+}
+
+// A load that fails (no answer, a stall, a reply that cannot be read) stops at that request and says that the
+// list is not known instead of showing an empty or partial one; a change that fails says so in the asking browser.
+TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeSaysSo)
+{
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const struct
+    {
+        const char* name;
+        Fault fault;
+        int garbled; // the major whose reply cannot be read, or 0
+        std::vector<int> sent;
+        bool foldersKnown;
+    } loads[] = {
+        { "connection closed", Fault::of(Fault::Kind::CloseBeforeAnswer), 0, { 49 }, false },
+        { "stalled", Fault::of(Fault::Kind::StallBeforeAnswer), 0, { 49 }, false },
+        { "wrong tag", Fault::of(Fault::Kind::WrongTag), 0, { 49 }, false },
+        { "own messages garbled", Fault {}, 50, { 49, 50 }, true },
+        { "received copies garbled", Fault {}, 51, { 49, 50, 51 }, true },
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        messages.teach(server);
+        Browser browser(bus);
+        Browser other(bus);
+        other.clickRoot();
+        if (load.garbled != 0) {
+            garble(load.garbled);
+        }
+        server.setFault(load.fault);
+        bus.clear();
+        browser.clickRoot();
+        EXPECT_EQ(majors(), load.sent);
+        EXPECT_EQ(browser.list().topLevelItemCount(), 0);
+        EXPECT_EQ(browser.list().note(), MessageBrowserView::tr("MessagesNotListed"));
+        EXPECT_EQ(browser.folders().note().isEmpty(), load.foldersKnown);
+        EXPECT_EQ(browser.folderNames().isEmpty(), !load.foldersKnown);
+        EXPECT_TRUE(browser.view->refreshAction()->isEnabled());
+        EXPECT_EQ(other.list().topLevelItemCount(), 4); // only the asking browser is concerned
+        EXPECT_TRUE(other.list().note().isEmpty());
+
+        // Once the server answers again, Refresh lists it all and the notes go.
+        server.setFault(Fault {});
+        messages.teach(server);
+        browser.folders().setCurrentItem(browser.folders().rootItem());
+        browser.view->refreshAction()->trigger();
+        EXPECT_EQ(browser.list().topLevelItemCount(), 4);
+        EXPECT_TRUE(browser.list().note().isEmpty());
+        EXPECT_TRUE(browser.folders().note().isEmpty());
+        EXPECT_EQ(browser.folderNames(), QStringList { "Team" });
+    }
+
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    const brv::data::Message thanks = asking.list().getMessage(asking.row(THANKS));
+    const brv::data::Message budget = asking.list().getMessage(asking.row(BUDGET));
+    brv::data::MessageFolder team;
+    team.set_message_folder_id(TEAM);
+    team.set_message_folder_name("Team");
+    ModalDialogDriver driver;
+    const struct
+    {
+        const char* name;
+        std::vector<ModalDialogDriver::Handler> questions;
+        std::function<void()> change;
+    } changes[] = {
+        { "delete a message", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessage(thanks); } },
+        { "delete a received copy", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessage(budget); } },
+        { "move a message", {}, [&] { asking.view->moveMessage(thanks, TEAM); } },
+        { "new folder", { ModalDialogDriver::TypeAndAccept("Archive") },
+            [&] { asking.view->newMessageFolder(ALICE_ROOT); } },
+        { "rename a folder", { ModalDialogDriver::TypeAndAccept("Crew") },
+            [&] { asking.view->editMessageFolder(team); } },
+        { "delete a folder", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessageFolder(team); } },
+    };
+    server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer));
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (const auto& question : change.questions) {
+            driver.expect(question);
+        }
+        QString title;
+        QString text;
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        change.change();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
+        for (const Browser* browser : { &asking, &other }) {
+            EXPECT_EQ(browser->list().topLevelItemCount(), 4);
+            EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+        }
+    }
+    server.setFault(Fault {});
 }
 
 TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)

@@ -4347,6 +4347,18 @@
         <source>ChangeNotAccepted</source>
         <translation>The server did not accept the change.</translation>
     </message>
+    <message>
+        <source>MessageFolderAlreadyExists</source>
+        <translation>A message folder named &apos;%1&apos; already exists.</translation>
+    </message>
+    <message>
+        <source>MessagesNotListed</source>
+        <translation>The messages could not be listed: the server did not answer, or its answer could not be read. Choose Refresh to try again.</translation>
+    </message>
+    <message>
+        <source>MessageFoldersNotListed</source>
+        <translation>The message folders could not be listed. Choose Refresh to try again.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBrowserSidePaneTreeWidget</name>
@@ -4432,6 +4444,10 @@
     <message>
         <source>WindowTitle</source>
         <translation>Search for Messages</translation>
+    </message>
+    <message>
+        <source>SearchNotCompleted</source>
+        <translation>The search could not be completed: the server did not answer, or its answer could not be read. Nothing is listed; search again to try once more.</translation>
     </message>
     <message>
         <source>MessageFrom</source>
@@ -4720,6 +4736,10 @@
         <translation>The server did not save this message; your changes are kept here.</translation>
     </message>
     <message>
+        <source>MessageNotSent</source>
+        <translation>The message was not sent: the server did not confirm that it holds it. Your changes are kept here; send again to try once more.</translation>
+    </message>
+    <message>
         <source>RecipientsNotChanged</source>
         <translation>The server did not take every change of the recipients. The line shows the recipients that the message has now.</translation>
     </message>
@@ -4781,6 +4801,10 @@
     <message>
         <source>Subject</source>
         <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>DocumentNotOpened</source>
+        <translation>The attachment could not be opened: the server did not answer, or its answer could not be read.</translation>
     </message>
     <message>
         <source>HandleSelectDocumentKeyFailureText</source>

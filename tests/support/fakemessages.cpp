@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace testsupport {
 
@@ -81,13 +82,24 @@ template <typename Reply> std::string Done(Reply reply)
     return reply.SerializeAsString();
 }
 
-template <typename Reply> std::string ForeignKeyViolation()
+template <typename Reply> std::string Refused(std::int32_t sqlc, std::string_view sqls)
 {
     Reply reply;
     reply.set_return_code(0);
-    reply.mutable_sql_diag_rec()->set_sqlc(brv::data::SQLC_FOREIGN_KEY_VIOLATION);
-    reply.mutable_sql_diag_rec()->set_sqls(std::string(brv::data::SQLSTATE_FOREIGN_KEY_VIOLATION));
+    reply.mutable_sql_diag_rec()->set_sqlc(sqlc);
+    reply.mutable_sql_diag_rec()->set_sqls(std::string(sqls));
     return reply.SerializeAsString();
+}
+
+template <typename Reply> std::string ForeignKeyViolation()
+{
+    return Refused<Reply>(brv::data::SQLC_FOREIGN_KEY_VIOLATION, brv::data::SQLSTATE_FOREIGN_KEY_VIOLATION);
+}
+
+// A folder's name is unique among the folders of its user in the same parent, as the server's key makes it.
+template <typename Reply> std::string UniqueViolation()
+{
+    return Refused<Reply>(brv::data::SQLC_UNIQUE_VIOLATION, brv::data::SQLSTATE_UNIQUE_VIOLATION);
 }
 
 } // namespace
@@ -258,6 +270,16 @@ brv::data::Message FakeMessages::recipientRecord(const brv::data::Message& messa
     return record;
 }
 
+bool FakeMessages::nameTaken(const brv::data::MessageFolder& folder, int exceptFolderId) const
+{
+    return std::any_of(m_folders.begin(), m_folders.end(), [&folder, exceptFolderId](const auto& other) {
+        return other.message_folder_id() != exceptFolderId
+            && other.message_folder_user_id() == folder.message_folder_user_id()
+            && other.message_folder_parent_id() == folder.message_folder_parent_id()
+            && other.message_folder_name() == folder.message_folder_name();
+    });
+}
+
 bool FakeMessages::folderHoldsMessages(int folderId) const
 {
     return std::any_of(m_messages.begin(), m_messages.end(),
@@ -369,6 +391,9 @@ std::optional<std::string> FakeMessages::insertFolder(const std::string& payload
     }
     const std::lock_guard lock(m_mutex);
     brv::data::MessageFolder folder = request.message_folder();
+    if (nameTaken(folder, 0)) {
+        return UniqueViolation<brv::data::InsertMessageFolderReply>();
+    }
     folder.set_message_folder_id(m_nextFolderId++);
     m_folders.push_back(folder);
     brv::data::InsertMessageFolderReply reply;
@@ -385,7 +410,12 @@ std::optional<std::string> FakeMessages::updateFolder(const std::string& payload
     const std::lock_guard lock(m_mutex);
     for (brv::data::MessageFolder& folder : m_folders) {
         if (folder.message_folder_id() == request.message_folder().message_folder_id()) {
-            folder.set_message_folder_name(request.message_folder().message_folder_name());
+            brv::data::MessageFolder renamed = folder;
+            renamed.set_message_folder_name(request.message_folder().message_folder_name());
+            if (nameTaken(renamed, folder.message_folder_id())) {
+                return UniqueViolation<brv::data::UpdateMessageFolderReply>();
+            }
+            folder = renamed;
             return Done(brv::data::UpdateMessageFolderReply());
         }
     }

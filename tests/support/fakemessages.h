@@ -24,8 +24,9 @@ class FakeServer;
 // server runs and changed by the requests of the message windows. It answers
 //   the selects of message folders (49), messages (50: by author and folder, by id, by chain, with the search
 //   filters) and recipient rows (51: the received copies of a user, the recipients of a message), minor 1;
-//   new, renamed and deleted folders (29, 64, 14; a folder that still holds a message or a received copy is
-//   refused with the foreign-key SQLSTATE and return code 0);
+//   new, renamed and deleted folders (29, 64, 14; a name that another folder of the user has in the same parent
+//   is refused with the unique-violation SQLSTATE and return code 0, and a folder that still holds a message or a
+//   received copy with the foreign-key SQLSTATE);
 //   new and saved messages (30, 65), a moved message (65, -25), a moved received copy (66, -25) and its unread
 //   mark (66, 1), deleted messages (15; one that another message answers is refused like a folder, under error
 //   codes (2, 0)) and deleted recipient rows (16).
@@ -115,6 +116,8 @@ private:
 
     brv::data::Message recipientRecord(const brv::data::Message& message, const Recipient& row) const;
     bool folderHoldsMessages(int folderId) const;
+    // Whether another folder than `exceptFolderId` of the folder's user and parent has its name.
+    bool nameTaken(const brv::data::MessageFolder& folder, int exceptFolderId) const;
 
     std::optional<std::string> selectFolders(const std::string& payload) const;
     std::optional<std::string> selectMessages(const std::string& payload) const;

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,20 @@ namespace testsupport {
 namespace {
 
 constexpr std::chrono::milliseconds POLL_INTERVAL { 10 };
+
+// What the box's label holding `text` shows: its text as typed when the label takes it as plain, else rendered.
+QString Seen(const QMessageBox& box, const QString& text)
+{
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (text.isEmpty() || label->text() != text) {
+            continue;
+        }
+        const Qt::TextFormat format = label->textFormat();
+        const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+        return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    }
+    return QString();
+}
 
 void CloseDialog(QWidget* widget)
 {
@@ -116,7 +133,8 @@ ModalDialogDriver::Handler ModalDialogDriver::ReadMessageBox(ShownMessageBox* sh
     return [shown, button](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr) << "expected a message box, got " << widget->metaObject()->className();
-        *shown = { box->windowTitle(), box->text(), box->informativeText(), box->standardButton(box->defaultButton()) };
+        *shown = { box->windowTitle(), box->text(), box->informativeText(), box->standardButton(box->defaultButton()),
+            Seen(*box, box->text()), Seen(*box, box->informativeText()) };
         ClickMessageBoxButton(button)(widget);
     };
 }

@@ -56,6 +56,9 @@ public:
         QString text;
         QString informativeText;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // The text and the informative text as the box's labels render them: markup applied, entities resolved.
+        QString seenText;
+        QString seenInformativeText;
     };
     // Records what the box shows into `shown`, then clicks `button` as ClickMessageBoxButton does.
     static Handler ReadMessageBox(ShownMessageBox* shown, QMessageBox::StandardButton button);

@@ -7,6 +7,8 @@
 #include "schema/selectmessagereply3.pb.h"
 #include "schema/selectmessageuserreply3.pb.h"
 
+#include <QLabel>
+
 #include <array>
 #include <vector>
 
@@ -34,6 +36,7 @@ MessageSearchDialog::MessageSearchDialog(int folderId, int userId, QWidget* pare
     : AbstractSearchDialog<MessageSearchTableView>(parent)
     , m_folderId(folderId)
     , m_userId(userId)
+    , m_failureLabel(new QLabel(tr("SearchNotCompleted"), this))
 {
     setWindowTitle(tr("WindowTitle"));
     m_resultTableWidget->setColumnCount(ColumnCount);
@@ -43,6 +46,13 @@ MessageSearchDialog::MessageSearchDialog(int folderId, int userId, QWidget* pare
     connect(m_resultTableWidget, &QTableWidget::itemSelectionChanged, this, &MessageSearchDialog::itemSelectionChanged);
     connect(resetButton(), &QPushButton::clicked, this, &MessageSearchDialog::reset);
     connect(searchButton(), &QPushButton::clicked, this, &MessageSearchDialog::search);
+    m_failureLabel->setTextFormat(Qt::PlainText);
+    m_failureLabel->setWordWrap(true);
+    m_failureLabel->hide();
+    // Right under the results, which it speaks of.
+    if (auto* frame = qobject_cast<QBoxLayout*>(layout())) {
+        frame->insertWidget(frame->indexOf(m_resultTableWidget) + 1, m_failureLabel);
+    }
 }
 
 brv::data::SelectMessageRequest MessageSearchDialog::getSelectMessageRequest() const
@@ -79,16 +89,19 @@ void MessageSearchDialog::search()
 {
     m_resultTableWidget->setFocus();
     m_resultTableWidget->setRowCount(0);
-    // The own messages first, then the received copies; either select may fail alone.
+    m_failureLabel->hide();
+    // The own messages first, then the received copies. A server that did not answer the first is not asked the
+    // second.
     std::vector<brv::data::Message> found;
     brv::data::SelectMessageReply own;
-    if (serverexchange::Exchange(SELECT_MESSAGE, getSelectMessageRequest(), own)) {
-        found.insert(found.end(), own.message().begin(), own.message().end());
-    }
     brv::data::SelectMessageUserReply received;
-    if (serverexchange::Exchange(SELECT_MESSAGE_USER, getSelectMessageUserRequest(), received)) {
-        found.insert(found.end(), received.message().begin(), received.message().end());
+    if (!serverexchange::Exchange(SELECT_MESSAGE, getSelectMessageRequest(), own)
+        || !serverexchange::Exchange(SELECT_MESSAGE_USER, getSelectMessageUserRequest(), received)) {
+        m_failureLabel->show();
+        return;
     }
+    found.insert(found.end(), own.message().begin(), own.message().end());
+    found.insert(found.end(), received.message().begin(), received.message().end());
     refillResults(static_cast<int>(found.size()), [this, &found](int row) {
         const brv::data::Message& message = found[static_cast<std::size_t>(row)];
         auto* from
@@ -114,6 +127,7 @@ void MessageSearchDialog::itemSelectionChanged()
 void MessageSearchDialog::reset()
 {
     AbstractSearchDialog<MessageSearchTableView>::reset();
+    m_failureLabel->hide();
 }
 
 void MessageSearchDialog::openSelected()

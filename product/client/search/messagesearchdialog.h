@@ -7,6 +7,8 @@
 #include "schema/selectmessagerequest3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 
+class QLabel;
+
 // Finds the messages of one message folder by the criteria: the user's own messages filed there, then the copies
 // he received and filed there, each asked of the server directly and listed in the server's order (a message in
 // both answers is listed twice). Once the user has opened chosen rows, the dialog emits openMessage for each.
@@ -30,12 +32,15 @@ public:
     brv::data::SelectMessageUserRequest getSelectMessageUserRequest() const;
     // The messages of the selected rows, in the order the table reports them.
     brv::data::Messages selectedMessages() const;
+    // The line under the results that says a search could not be completed; hidden while none failed.
+    QLabel* failureLabel() const { return m_failureLabel; }
 
 signals:
     void openMessage(const brv::data::Message& message);
 
 public slots:
-    // Replaces the rows with what the two selects find; a select that fails adds no rows.
+    // Replaces the rows with what the two selects find. When either fails (no answer, a refusal, an answer that
+    // cannot be read) no row is listed and the failure line says so: a part of the answer is not the answer.
     void search() override;
     void itemSelectionChanged() override;
     void reset() override;
@@ -46,4 +51,5 @@ protected:
 private:
     const int m_folderId;
     const int m_userId;
+    QLabel* m_failureLabel;
 };

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
@@ -123,6 +124,7 @@ MessageBrowserMainPaneTreeWidget::MessageBrowserMainPaneTreeWidget(QWidget* pare
             buildPermissionsItem(item);
         }
     });
+    connect(this, &QTreeWidget::itemCollapsed, this, &MessageBrowserMainPaneTreeWidget::dropHiddenSelection);
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &MessageBrowserMainPaneTreeWidget::forgetRows);
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_rows.clear();
@@ -163,6 +165,37 @@ QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::getTopLevelItem(QTreeWidgetIt
 QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::findMessageItem(int messageId) const
 {
     return m_rows.value(messageId, nullptr);
+}
+
+QTreeWidgetItem* MessageBrowserMainPaneTreeWidget::selectedMessageItem() const
+{
+    QTreeWidgetItem* item = getSelectedTreeWidgetItem();
+    QTreeWidgetItem* row = item != nullptr ? getTopLevelItem(item) : nullptr;
+    return row != nullptr && !row->isHidden() && HoldsMessage(row, EDITED_MESSAGE_ROLE) ? row : nullptr;
+}
+
+void MessageBrowserMainPaneTreeWidget::dropHiddenSelection()
+{
+    const QTreeWidgetItem* item = getSelectedTreeWidgetItem();
+    if (item == nullptr) {
+        return;
+    }
+    for (const QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
+        if (!parent->isExpanded()) {
+            clearSelection();
+            return;
+        }
+    }
+}
+
+void MessageBrowserMainPaneTreeWidget::showPermissions(bool shown)
+{
+    if (shown) {
+        expandAll();
+    } else {
+        collapseAll();
+        dropHiddenSelection();
+    }
 }
 
 bool MessageBrowserMainPaneTreeWidget::isMessageModified(
@@ -224,7 +257,33 @@ void MessageBrowserMainPaneTreeWidget::resetPane(int messageFolderId, bool allMe
 {
     m_shownFolderId = messageFolderId;
     m_showsAllMessages = allMessages;
+    m_note.clear();
     clearRows();
+    viewport()->update();
+}
+
+void MessageBrowserMainPaneTreeWidget::showNote(const QString& note)
+{
+    clearRows();
+    m_note = note;
+    viewport()->update();
+}
+
+void MessageBrowserMainPaneTreeWidget::paintNote(QWidget& viewport, int top, const QString& note)
+{
+    constexpr int MARGIN = 8;
+    QPainter painter(&viewport);
+    painter.setPen(viewport.palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport.rect().adjusted(MARGIN, top + MARGIN, -MARGIN, -MARGIN);
+    painter.drawText(area, Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap, note);
+}
+
+void MessageBrowserMainPaneTreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_note.isEmpty() && topLevelItemCount() == 0) {
+        paintNote(*viewport(), 0, m_note);
+    }
 }
 
 void MessageBrowserMainPaneTreeWidget::resetPane()
@@ -235,17 +294,15 @@ void MessageBrowserMainPaneTreeWidget::resetPane()
 
 void MessageBrowserMainPaneTreeWidget::editMessage()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item != nullptr && item->parent() == nullptr && HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
-        emit editMessage(StoredMessage(item, EDITED_MESSAGE_ROLE));
+    if (const QTreeWidgetItem* row = selectedMessageItem()) {
+        emit editMessage(StoredMessage(row, EDITED_MESSAGE_ROLE));
     }
 }
 
 void MessageBrowserMainPaneTreeWidget::deleteMessage()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item != nullptr && item->parent() == nullptr && HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
-        emit deleteMessage(StoredMessage(item, EDITED_MESSAGE_ROLE));
+    if (const QTreeWidgetItem* row = selectedMessageItem()) {
+        emit deleteMessage(StoredMessage(row, EDITED_MESSAGE_ROLE));
     }
 }
 
@@ -529,8 +586,8 @@ void MessageBrowserMainPaneTreeWidget::mouseMoveEvent(QMouseEvent* event)
 
 void MessageBrowserMainPaneTreeWidget::performDrag()
 {
-    const QTreeWidgetItem* item = currentItem();
-    if (item == nullptr || item->parent() != nullptr || !HoldsMessage(item, EDITED_MESSAGE_ROLE)) {
+    const QTreeWidgetItem* item = selectedMessageItem();
+    if (item == nullptr || item != currentItem()) {
         return;
     }
     auto* drag = new QDrag(this);

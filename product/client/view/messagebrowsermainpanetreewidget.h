@@ -57,6 +57,9 @@ public:
     const QTreeWidgetItem* getTopLevelItem(const QTreeWidgetItem* item) const;
     // The row of a message id; null when the list has none.
     QTreeWidgetItem* findMessageItem(int messageId) const;
+    // The message row of the selected row, null when none is: every action on "the selected message" takes it
+    // from here. Closing a row drops a selection that it hides, so that nothing unseen stays selected.
+    QTreeWidgetItem* selectedMessageItem() const;
     int shownFolderId() const { return m_shownFolderId; }
     bool showsAllMessages() const { return m_showsAllMessages; }
 
@@ -76,6 +79,12 @@ public:
     // Fills the To cells of the rows in view that do not have them yet.
     void fillVisibleRecipients();
 
+    // Says in the list that its contents are not known (a load failed), instead of any row, until the next reset.
+    void showNote(const QString& note);
+    const QString& note() const { return m_note; }
+    // Paints a note across the viewport below `top`, in the colour of placeholder texts.
+    static void paintNote(QWidget& viewport, int top, const QString& note);
+
     // Whether a drag passing over a message pane may be dropped there: a message, to be moved.
     static bool offersMessage(const QMimeData* data, Qt::DropAction action);
     // The folder of the message for the logged-on user.
@@ -89,6 +98,9 @@ signals:
     void updateMessage(const brv::data::Message& message);
 
 public slots:
+    // Opens every message's "Permissions" rows, or closes them; a selection that closing hides is dropped, so
+    // that nothing unseen stays selected.
+    void showPermissions(bool shown);
     void hidePane();
     void showPane();
     // Shows the folder's messages from now on and removes every row; `allMessages` when the list holds every
@@ -120,6 +132,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // The decision of dropEvent, with the drag's source passed in: emits the move and returns true when the drop
     // is taken. Only another browser's list, showing another folder, moves a message here.
@@ -138,6 +151,7 @@ private:
     static int filedId(const QTreeWidgetItem* row);
     void scheduleRecipients();
     void buildPermissionsItem(QTreeWidgetItem* item);
+    void dropHiddenSelection();
 
     QPoint m_dragStartPosition;
     int m_shownFolderId = 0;
@@ -146,4 +160,5 @@ private:
     QHash<int, QTreeWidgetItem*> m_rows;
     // Message ids of the rows whose permission words differ, so that asking whether any row is modified is cheap.
     QSet<int> m_modified;
+    QString m_note;
 };

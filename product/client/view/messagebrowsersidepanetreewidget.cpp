@@ -97,7 +97,23 @@ void MessageBrowserSidePaneTreeWidget::showPane()
 
 void MessageBrowserSidePaneTreeWidget::resetPane()
 {
+    m_note.clear();
     qDeleteAll(m_rootItem->takeChildren());
+    viewport()->update();
+}
+
+void MessageBrowserSidePaneTreeWidget::showNote(const QString& note)
+{
+    m_note = note;
+    viewport()->update();
+}
+
+void MessageBrowserSidePaneTreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_note.isEmpty() && m_rootItem->childCount() == 0) {
+        MessageBrowserMainPaneTreeWidget::paintNote(*viewport(), visualItemRect(m_rootItem).bottom() + 1, m_note);
+    }
 }
 
 void MessageBrowserSidePaneTreeWidget::newMessage()
@@ -180,11 +196,15 @@ void MessageBrowserSidePaneTreeWidget::removeMessageFolderItem(int messageFolder
     if (item == nullptr) {
         return;
     }
+    // Only a pane that had the folder chosen chooses "Messages" instead; another choice stays.
+    const bool chosen = getSelectedTreeWidgetItem() == item;
     {
         const QSignalBlocker blocker(this);
         delete item;
     }
-    setCurrentItem(m_rootItem);
+    if (chosen) {
+        setCurrentItem(m_rootItem);
+    }
 }
 
 void MessageBrowserSidePaneTreeWidget::forgetItems(const QModelIndex& parent, int first, int last)

@@ -22,6 +22,9 @@ public:
     ~MessageBrowserSidePaneTreeWidget() override;
 
     QTreeWidgetItem* rootItem() const { return m_rootItem; }
+    // Says below the root that its folders are not known (their load failed), until the next reset.
+    void showNote(const QString& note);
+    const QString& note() const { return m_note; }
     QTreeWidgetItem* findMessageFolderItem(int messageFolderId) const;
     // The folder id that an item of this pane stands for; 0 for anything else.
     static int itemFolderId(const QTreeWidgetItem* item);
@@ -48,6 +51,7 @@ public slots:
     // item of that folder when there is one.
     void addMessageFolderItem(const brv::data::MessageFolder& messageFolder);
     void updateMessageFolderItem(const brv::data::MessageFolder& messageFolder);
+    // Removes the folder's item; when it was the chosen one, "Messages" is chosen instead.
     void removeMessageFolderItem(int messageFolderId);
 
 protected:
@@ -56,6 +60,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // The decision of dropEvent on `target`, with the drag's source passed in: emits the move and returns true
     // when the drop is taken. Only this application's message lists are taken as a source.
@@ -68,4 +73,5 @@ private:
 
     QTreeWidgetItem* m_rootItem;
     QHash<int, QTreeWidgetItem*> m_folderItems;
+    QString m_note;
 };

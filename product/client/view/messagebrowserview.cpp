@@ -33,6 +33,7 @@
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 #include "schema/sqlstate.h"
+#include "schema/updatemessagefolderreply3.pb.h"
 #include "schema/updatemessagefolderrequest3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
@@ -42,7 +43,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 
 using brv::data::MessageFolder;
@@ -54,8 +55,6 @@ namespace {
 // A new message folder's descriptor: switched on, no time or region limits, never expiring.
 constexpr char UNRESTRICTED_TIME[] = "00:00:00";
 constexpr char NEVER[] = "9999-12-31 00:00:00";
-// How long a refusal stays in the status bar.
-constexpr int STATUS_TIMEOUT_MS = 10000;
 
 const brv::data::User& LoggedOnUser()
 {
@@ -77,6 +76,12 @@ bool IsReceivedCopy(const brv::data::Message& message)
 int MessageId(const brv::data::Message& message)
 {
     return message.has_message_id() ? message.message_id() : 0;
+}
+
+// A user's text (a subject, a folder name) for a message box, which takes markup: shown as typed.
+QString PlainText(const std::string& text)
+{
+    return Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNormal);
 }
 
 bool IsForeignKeyViolation(const brv::data::SQLDiagRec& diagnostics)
@@ -101,6 +106,9 @@ MessageBrowserView::MessageBrowserView(QWidget* parent)
 MessageBrowserView::~MessageBrowserView()
 {
     Settings().saveWidgetGeometrySettings(this, Settings::ClassName);
+    // The panes go after this part of the window: what they signal while they go finds no slot here.
+    disconnect(m_mainPane, nullptr, this, nullptr);
+    disconnect(m_sidePane, nullptr, this, nullptr);
 }
 
 bool MessageBrowserView::isActiveView() const
@@ -175,6 +183,7 @@ void MessageBrowserView::initializeModes()
     m_modeMessageDeleted = registerMode(m_modeMessageSelected, "modeMessageDeleted");
     m_modeMessageSaved = registerMode(m_modeMessageModified, "modeMessageSaved");
     m_modeMessagesSaved = registerMode(m_modeMessageModified, "modeMessagesSaved");
+    m_listedMode = m_modeStart;
 
     // Entering a mode applies the values of every mode on the path down to it; the deepest one wins. Options,
     // Close and About are always enabled.
@@ -238,6 +247,7 @@ void MessageBrowserView::connectSignals()
     // A message dropped from another browser's list moves into the folder this list shows.
     connect(m_mainPane, &MessageBrowserMainPaneTreeWidget::moveMessage, this, &MessageBrowserView::moveMessage);
     connect(m_mainPane, &QTreeWidget::itemSelectionChanged, m_messageTextReader, &QTextEdit::clear);
+    connect(m_mainPane, &QTreeWidget::itemSelectionChanged, this, &MessageBrowserView::followSelection);
 }
 
 void MessageBrowserView::initializeWindow()
@@ -345,7 +355,7 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
         handleSelectMessageUser(request, reply);
         break;
     case UPDATE_MESSAGE_FOLDER:
-        handleUpdateMessageFolder(request);
+        handleUpdateMessageFolder(request, reply);
         break;
     case UPDATE_MESSAGE:
         minorOpcode == MOVE_MINOR ? handleMoveMessage(request) : handleUpdateMessage(request);
@@ -363,7 +373,7 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
 void MessageBrowserView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
     const common::Ercode, const common::Ercode, const std::string& reply)
 {
-    // A refusal is reported once, by the browser that asked; a failed load leaves the panes as they were reset.
+    // A refusal is reported once, by the browser that asked; a failed load says that the list is not known.
     if (!isActiveView()) {
         return;
     }
@@ -388,16 +398,34 @@ void MessageBrowserView::processError(const common::Opcode majorOpcode, const co
     case SELECT_MESSAGE_FOLDER:
     case SELECT_MESSAGE:
     case SELECT_MESSAGE_USER:
+        listingFailed(majorOpcode);
         return;
     default:
         break;
     }
-    statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
+    reportRefusal("ChangeNotAccepted");
 }
 
 void MessageBrowserView::reportRefusal(const char* text)
 {
     QMessageBox::information(this, Linguist::tr("Information"), tr(text), QMessageBox::Ok);
+}
+
+void MessageBrowserView::reportRefusal(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, Linguist::tr("Information"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MessageBrowserView::listingFailed(int majorOpcode)
+{
+    m_loadFailed = true;
+    // What came before the failure is not the whole list: none of it is shown as if it were.
+    if (majorOpcode == SELECT_MESSAGE_FOLDER) {
+        m_sidePane->showNote(tr("MessageFoldersNotListed"));
+    }
+    m_mainPane->showNote(tr("MessagesNotListed"));
 }
 
 void MessageBrowserView::enterMode(int) { }
@@ -414,6 +442,8 @@ void MessageBrowserView::loadMessages(int messageFolderId, bool allMessages, boo
     m_mainPane->resetPane(messageFolderId, allMessages);
     m_messageTextReader->clear();
     const int userId = LoggedOnUserId();
+    // A load stops at its first failure: a server that did not answer one request is not asked the next.
+    m_loadFailed = false;
     if (withFolders) {
         brv::data::SelectMessageFolderRequest folders;
         folders.set_message_folder_user_id(userId);
@@ -428,8 +458,12 @@ void MessageBrowserView::loadMessages(int messageFolderId, bool allMessages, boo
         own.set_message_folder_id(messageFolderId);
         received.set_message_user_message_folder_id(messageFolderId);
     }
-    send(SELECT_MESSAGE, common::opcode::DEFAULT_MINOR, own);
-    send(SELECT_MESSAGE_USER, common::opcode::DEFAULT_MINOR, received);
+    if (!m_loadFailed) {
+        send(SELECT_MESSAGE, common::opcode::DEFAULT_MINOR, own);
+    }
+    if (!m_loadFailed) {
+        send(SELECT_MESSAGE_USER, common::opcode::DEFAULT_MINOR, received);
+    }
     if (m_mainPane->topLevelItemCount() > 0) {
         m_mainPane->scrollToTop();
         m_mainPane->clearSelection();
@@ -441,12 +475,14 @@ void MessageBrowserView::messagesSelected()
 {
     const bool allMessages
         = MessageBrowserOptionsDialog::GetActivationMode() != MessageBrowserOptionsDialog::SHOW_MESSAGES_NOT_IN_FOLDERS;
+    m_listedMode = m_modeMessagesSelected;
     loadMessages(RootMessageFolderId(), allMessages, true);
     setMode(m_modeMessagesSelected);
 }
 
 void MessageBrowserView::messageFolderItemSelected(const MessageFolder& messageFolder)
 {
+    m_listedMode = m_modeMessageFolderSelected;
     loadMessages(messageFolder.has_message_folder_id() ? messageFolder.message_folder_id() : 0, false, false);
     setMode(m_modeMessageFolderSelected);
 }
@@ -454,7 +490,11 @@ void MessageBrowserView::messageFolderItemSelected(const MessageFolder& messageF
 void MessageBrowserView::handleSelectMessageFolder(const std::string& reply)
 {
     brv::data::SelectMessageFolderReply parsed;
-    if (!isActiveView() || !parsed.ParseFromString(reply)) {
+    if (!isActiveView()) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        listingFailed(SELECT_MESSAGE_FOLDER);
         return;
     }
     for (const MessageFolder& folder : parsed.message_folder()) {
@@ -472,6 +512,8 @@ void MessageBrowserView::handleSelectMessage(const std::string& request, const s
     const utils::WaitCursor waitCursor;
     if (parsed.ParseFromString(reply)) {
         m_mainPane->addMessageItems(parsed.message());
+    } else {
+        listingFailed(SELECT_MESSAGE);
     }
     viewPermissionsToggled(m_viewPermissionsAction->isChecked());
 }
@@ -486,6 +528,8 @@ void MessageBrowserView::handleSelectMessageUser(const std::string& request, con
     const utils::WaitCursor waitCursor;
     if (parsed.ParseFromString(reply)) {
         m_mainPane->addMessageItems(parsed.message());
+    } else {
+        listingFailed(SELECT_MESSAGE_USER);
     }
 }
 
@@ -517,21 +561,37 @@ void MessageBrowserView::messageItemClicked(QTreeWidgetItem* item, int)
     setMode(m_modeMessageSelected);
 }
 
-void MessageBrowserView::enterSavedMode(const QTreeWidgetItem* current)
+void MessageBrowserView::enterSavedMode(const QTreeWidgetItem* selected)
 {
-    if (!m_mainPane->isMessageModified()) {
+    if (selected == nullptr) {
+        enterListedMode();
+    } else if (!m_mainPane->isMessageModified()) {
         setMode(m_modeMessagesSaved);
-    } else if (current != nullptr && m_mainPane->isMessageModified(current)) {
+    } else if (m_mainPane->isMessageModified(selected)) {
         setMode(m_modeMessageModified);
     } else {
         setMode(m_modeMessageSaved);
     }
 }
 
+void MessageBrowserView::enterListedMode()
+{
+    setMode(m_listedMode);
+    // Edited permissions of rows that are not selected can still be saved together.
+    if (m_mainPane->isMessageModified()) {
+        m_saveAllAction->setEnabled(true);
+    }
+}
+
+void MessageBrowserView::followSelection()
+{
+    enterSavedMode(m_mainPane->selectedMessageItem());
+}
+
 void MessageBrowserView::messageItemClickedUpdateActions(QTreeWidgetItem* item, int)
 {
     if (m_mainPane->getTopLevelItem(item) != nullptr) {
-        enterSavedMode(item);
+        enterSavedMode(m_mainPane->selectedMessageItem());
     }
 }
 
@@ -547,7 +607,7 @@ void MessageBrowserView::updateMessage(const brv::data::Message& message)
 
 void MessageBrowserView::viewPermissionsToggled(bool checked)
 {
-    checked ? m_mainPane->expandAll() : m_mainPane->collapseAll();
+    m_mainPane->showPermissions(checked);
 }
 
 void MessageBrowserView::viewRefresh()
@@ -615,7 +675,7 @@ void MessageBrowserView::deleteMessageFolder(const MessageFolder& messageFolder)
     QMessageBox box(QMessageBox::Question, tr("DeleteMessageFolderDialogTitle"), tr("DeleteMessageFolderDialogText"),
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setWindowIcon(QIcon(":icons/32x32/folder3_delete.png"));
-    box.setInformativeText(QString::fromStdString(messageFolder.message_folder_name()).toHtmlEscaped());
+    box.setInformativeText(PlainText(messageFolder.message_folder_name()));
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
         return;
@@ -650,13 +710,13 @@ void MessageBrowserView::editMessage(const brv::data::Message& message)
 
 void MessageBrowserView::saveMessage()
 {
-    const QTreeWidgetItem* current = m_mainPane->currentItem();
-    if (current == nullptr) {
+    const QTreeWidgetItem* selected = m_mainPane->selectedMessageItem();
+    if (selected == nullptr) {
         return;
     }
     brv::data::Message edited;
     brv::data::Message loaded;
-    if (!m_mainPane->isMessageModified(current, edited, loaded) || IsReceivedCopy(edited)) {
+    if (!m_mainPane->isMessageModified(selected, edited, loaded) || IsReceivedCopy(edited)) {
         return;
     }
     brv::data::UpdateMessageRequest request;
@@ -671,13 +731,10 @@ void MessageBrowserView::saveAllMessages()
     if (!m_mainPane->isMessageModified(subjects)) {
         return;
     }
-    QStringList escaped;
-    for (const QString& subject : std::as_const(subjects)) {
-        escaped << subject.toHtmlEscaped();
-    }
     QMessageBox box(QMessageBox::Question, tr("SaveModifiedPermissionsConfirmationWindowTitle"),
         tr("SaveModifiedPermissionsConfirmation"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(escaped.join(QStringLiteral("<br>")));
+    // One subject a line.
+    box.setInformativeText(Qt::convertFromPlainText(subjects.join(u'\n'), Qt::WhiteSpaceNormal));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) {
         setMode(m_modeMessageReverted);
@@ -731,7 +788,7 @@ void MessageBrowserView::deleteMessage(const brv::data::Message& message)
         QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setWindowIcon(QIcon(":icons/32x32/mail_delete.png"));
     box.setMinimumWidth(DELETE_BOX_MINIMUM_WIDTH);
-    box.setInformativeText(QString::fromStdString(message.message_subject()).toHtmlEscaped());
+    box.setInformativeText(PlainText(message.message_subject()));
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) {
         return;
@@ -766,7 +823,10 @@ void MessageBrowserView::searchMessages()
 void MessageBrowserView::toolsOptions()
 {
     MessageBrowserOptionsDialog dialog(this);
-    dialog.exec();
+    // The choice decides what the list of "Messages" holds: the chosen item is listed anew under it.
+    if (dialog.exec() == QDialog::Accepted && m_sidePane->getSelectedTreeWidgetItem() != nullptr) {
+        viewRefresh();
+    }
 }
 
 void MessageBrowserView::handleOpenMessage(const brv::data::Message& message)
@@ -792,14 +852,12 @@ void MessageBrowserView::handleInsertMessageFolder(const std::string& request, c
 {
     brv::data::InsertMessageFolderRequest echoed;
     brv::data::InsertMessageFolderReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
     // Without the new folder's id the server has made nothing that could be shown.
-    if (!parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
-        if (isActiveView()) {
-            statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
-        }
+    if (!parsed.ParseFromString(reply) || !parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
+        reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
         return;
     }
     const utils::WaitCursor waitCursor;
@@ -808,11 +866,30 @@ void MessageBrowserView::handleInsertMessageFolder(const std::string& request, c
     m_sidePane->addMessageFolderItem(folder);
 }
 
-void MessageBrowserView::handleUpdateMessageFolder(const std::string& request)
+void MessageBrowserView::handleUpdateMessageFolder(const std::string& request, const std::string& reply)
 {
     brv::data::UpdateMessageFolderRequest echoed;
-    if (echoed.ParseFromString(request)) {
-        m_sidePane->updateMessageFolderItem(echoed.message_folder());
+    brv::data::UpdateMessageFolderReply parsed;
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    // A rename the server reports an SQL failure for (a name the parent folder holds already) changed nothing.
+    if (!parsed.ParseFromString(reply) || (parsed.return_code() == 0 && parsed.sql_diag_rec().sqlc() != 0)) {
+        reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
+        return;
+    }
+    m_sidePane->updateMessageFolderItem(echoed.message_folder());
+}
+
+void MessageBrowserView::reportFolderRefusal(const MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics)
+{
+    if (!isActiveView()) {
+        return;
+    }
+    if (diagnostics.sqlc() == brv::data::SQLC_UNIQUE_VIOLATION) {
+        reportRefusal(tr("MessageFolderAlreadyExists").arg(QString::fromStdString(folder.message_folder_name())));
+    } else {
+        reportRefusal("ChangeNotAccepted");
     }
 }
 
@@ -820,19 +897,38 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
 {
     brv::data::DeleteMessageFolderRequest echoed;
     brv::data::DeleteMessageFolderReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        if (isActiveView()) {
+            reportRefusal("ChangeNotAccepted");
+        }
         return;
     }
     if (parsed.return_code() != 0) {
         const utils::WaitCursor waitCursor;
-        const bool listed = m_sidePane->findMessageFolderItem(echoed.message_folder_id()) != nullptr;
-        m_sidePane->removeMessageFolderItem(echoed.message_folder_id());
-        m_mainPane->removeMessageFolderMessageItems(echoed.message_folder_id());
-        if (listed) {
+        const int folderId = echoed.message_folder_id();
+        const QTreeWidgetItem* item = m_sidePane->findMessageFolderItem(folderId);
+        const bool chosen = item != nullptr && m_sidePane->getSelectedTreeWidgetItem() == item;
+        m_sidePane->removeMessageFolderItem(folderId);
+        m_mainPane->removeMessageFolderMessageItems(folderId);
+        if (chosen) {
+            // The folder pane now has "Messages" chosen: once this exchange is over, the list shows what it holds.
+            m_listedMode = m_modeMessageFolderDeleted;
             setMode(m_modeMessageFolderDeleted);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
+                        messagesSelected();
+                    }
+                },
+                Qt::QueuedConnection);
         }
-    } else if (isActiveView() && IsForeignKeyViolation(parsed.sql_diag_rec())) {
-        reportRefusal("CannotDeleteNonEmptyMessageFolder");
+    } else if (isActiveView()) {
+        reportRefusal(
+            IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteNonEmptyMessageFolder" : "ChangeNotAccepted");
     }
 }
 
@@ -840,12 +936,12 @@ void MessageBrowserView::handleInsertMessage(const std::string& request, const s
 {
     brv::data::InsertMessageRequest echoed;
     brv::data::InsertMessageReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (!parsed.has_message_id() || parsed.message_id() == 0) {
+    if (!parsed.ParseFromString(reply) || !parsed.has_message_id() || parsed.message_id() == 0) {
         if (isActiveView()) {
-            statusBar()->showMessage(tr("ChangeNotAccepted"), STATUS_TIMEOUT_MS);
+            reportRefusal("ChangeNotAccepted");
         }
         return;
     }
@@ -879,7 +975,7 @@ void MessageBrowserView::handleUpdateMessage(const std::string& request)
     }
     m_mainPane->updateMessageItem(message);
     showMessage(message);
-    enterSavedMode(m_mainPane->currentItem());
+    enterSavedMode(m_mainPane->selectedMessageItem());
 }
 
 void MessageBrowserView::handleMoveMessage(const std::string& request)
@@ -904,7 +1000,13 @@ void MessageBrowserView::handleDeleteMessage(const std::string& request, const s
 {
     brv::data::DeleteMessageRequest echoed;
     brv::data::DeleteMessageReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
+        return;
+    }
+    if (!parsed.ParseFromString(reply)) {
+        if (isActiveView()) {
+            reportRefusal("ChangeNotAccepted");
+        }
         return;
     }
     removeDeletedMessage(echoed.message_id());
@@ -914,12 +1016,13 @@ void MessageBrowserView::handleDeleteMessageUser(const std::string& request, con
 {
     brv::data::DeleteMessageUserRequest echoed;
     brv::data::DeleteMessageUserReply parsed;
-    if (!echoed.ParseFromString(request) || !parsed.ParseFromString(reply)) {
+    if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (parsed.return_code() == 0) {
-        if (isActiveView() && IsForeignKeyViolation(parsed.sql_diag_rec())) {
-            reportRefusal("CannotDeleteReferencedMessage");
+    if (!parsed.ParseFromString(reply) || parsed.return_code() == 0) {
+        if (isActiveView()) {
+            reportRefusal(
+                IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteReferencedMessage" : "ChangeNotAccepted");
         }
         return;
     }
@@ -935,7 +1038,7 @@ void MessageBrowserView::removeDeletedMessage(int messageId)
     const utils::WaitCursor waitCursor;
     if (m_mainPane->findMessageItem(messageId) != nullptr) {
         m_mainPane->removeMessageItem(messageId);
-        setMode(m_modeMessageDeleted);
+        followSelection();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "product/client/view/messageviewer.h"
 #include "schema/message3.pb.h"
 #include "schema/messagefolder3.pb.h"
+#include "schema/sqldiagrec3.pb.h"
 
 #include <QPointer>
 
@@ -97,6 +98,9 @@ public slots:
     void updateMessage(const brv::data::Message& message);
     void viewPermissionsToggled(bool checked);
     void viewRefresh();
+    // The actions on the selected message follow the row that the user sees selected, after every change of the
+    // selection or of the list: with none, those of the folder the list shows.
+    void followSelection();
 
     void newMessageFolder(int messageFolderParentId);
     void editMessageFolder(const brv::data::MessageFolder& messageFolder);
@@ -128,14 +132,21 @@ private:
     void send(common::Opcode majorOpcode, common::Opcode minorOpcode, const Request& request, bool asking = true);
     void loadMessages(int messageFolderId, bool allMessages, bool withFolders);
     void showMessage(const brv::data::Message& message);
-    void enterSavedMode(const QTreeWidgetItem* current);
+    void enterSavedMode(const QTreeWidgetItem* selected);
+    void enterListedMode();
+    // An information box with the text of that key, or with a text that holds the user's words (shown as typed).
     void reportRefusal(const char* text);
+    void reportRefusal(const QString& text);
+    // Tells the asking user that a folder was not made or renamed, and why when the server says so.
+    void reportFolderRefusal(const brv::data::MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics);
+    // The load under way failed at this request: it stops, and the panes it had not filled say so.
+    void listingFailed(int majorOpcode);
 
     void handleSelectMessageFolder(const std::string& reply);
     void handleSelectMessage(const std::string& request, const std::string& reply);
     void handleSelectMessageUser(const std::string& request, const std::string& reply);
     void handleInsertMessageFolder(const std::string& request, const std::string& reply);
-    void handleUpdateMessageFolder(const std::string& request);
+    void handleUpdateMessageFolder(const std::string& request, const std::string& reply);
     void handleDeleteMessageFolder(const std::string& request, const std::string& reply);
     void handleInsertMessage(const std::string& request, const std::string& reply);
     void handleUpdateMessage(const std::string& request);
@@ -171,6 +182,10 @@ private:
     int m_modeMessageDeleted = 0;
     int m_modeMessageSaved = 0;
     int m_modeMessagesSaved = 0;
+    // Set when a request of the load under way failed.
+    bool m_loadFailed = false;
+    // The mode of the listed folder while no message is selected: the root's, a folder's, a deleted folder's.
+    int m_listedMode = 0;
 
     // The browser that asked for the exchange under way: guarded, so that a later window at the same address is
     // never taken for one that has gone.

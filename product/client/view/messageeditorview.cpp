@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -76,7 +77,6 @@ constexpr common::Opcode SELECT_MESSAGE_USER = 51;
 constexpr common::Opcode OPEN_DOCUMENT_MINOR = -35;
 // The SQLSTATE of a message that another message of its chain still answers.
 const std::string MESSAGE_IN_CHAIN_SQLSTATE = "23504";
-constexpr int STATUS_MESSAGE_TIMEOUT = 4000;
 
 const QSize DEFAULT_SIZE(640, 480);
 const QPoint DEFAULT_POSITION(64, 48);
@@ -648,13 +648,14 @@ std::optional<std::string> MessageEditorView::deliverAndConfirm(common::Opcode m
     return reply;
 }
 
-bool MessageEditorView::storeMessage()
+bool MessageEditorView::storeMessage(const char* failure)
 {
     brv::data::UpdateMessageRequest request;
     *request.mutable_message() = m_message;
     std::string bytes;
     if (!request.SerializeToString(&bytes) || !deliverAndConfirm(common::opcode::UPDATE_MESSAGE, bytes)) {
-        m_statusBar->showMessage(tr("MessageNotSaved"), STATUS_MESSAGE_TIMEOUT);
+        // Whether the server refused, failed or never answered, the user is told before anything else happens.
+        showRefused(tr(failure));
         return false;
     }
     m_subjectLineEdit->setText(QString::fromStdString(m_message.message_subject()));
@@ -665,18 +666,25 @@ bool MessageEditorView::storeMessage()
 
 void MessageEditorView::saveMessage()
 {
+    saveEdits("MessageNotSaved");
+}
+
+bool MessageEditorView::saveEdits(const char* failure)
+{
     const brv::data::Message held = m_message;
     if (m_textDocument->isModified()) {
         const std::optional<std::string> body = bodyBytes();
         if (!body) {
-            return;
+            return false;
         }
         m_message.set_message_body(*body);
     }
-    if (!storeMessage()) {
+    if (!storeMessage(failure)) {
         // The window keeps the message as the server holds it; the text stays marked for the next save.
         m_message = held;
+        return false;
     }
+    return true;
 }
 
 void MessageEditorView::editSubject()
@@ -702,8 +710,8 @@ void MessageEditorView::editSubject()
 
 void MessageEditorView::send()
 {
-    saveMessage();
-    if (!m_textDocument->isModified()) {
+    // The window closes only once the server holds the message.
+    if (saveEdits("MessageNotSent")) {
         close();
     }
 }
@@ -714,7 +722,8 @@ void MessageEditorView::discard()
         QMessageBox box(QMessageBox::Question, tr("DeleteMessageDialogTitle"), tr("DeleteMessageDialogText"),
             QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setWindowIcon(QIcon(QStringLiteral(":icons/32x32/mail_delete.png")));
-        box.setInformativeText(QString::fromStdString(m_message.message_subject()));
+        box.setInformativeText(
+            Qt::convertFromPlainText(QString::fromStdString(m_message.message_subject()), Qt::WhiteSpaceNormal));
         box.setDefaultButton(QMessageBox::Cancel);
         if (box.exec() != QMessageBox::Ok) {
             return;
@@ -747,6 +756,8 @@ void MessageEditorView::closeEvent(QCloseEvent* event)
         QStringLiteral("%1 %2%3").arg(tr("DoYouWantToSaveChangesYouMadeTo"),
             QString::fromStdString(m_message.message_subject()), Linguist::tr("QuestionMark")),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    // The subject is the user's text: shown as typed, whatever markup it holds.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
     if (answer == QMessageBox::Save) {
@@ -834,16 +845,15 @@ void MessageEditorView::handleDeleteMessage(const std::string& request)
 void MessageEditorView::handleDeleteMessageError(const std::string& reply)
 {
     brv::data::DeleteMessageReply deleted;
-    if (deleted.ParseFromString(reply) && deleted.sql_diag_rec().sqls() == MESSAGE_IN_CHAIN_SQLSTATE) {
-        m_statusBar->showMessage(tr("DeleteMessageWarning"), STATUS_MESSAGE_TIMEOUT);
-    } else {
-        m_statusBar->showMessage(tr("MessageNotDeleted"), STATUS_MESSAGE_TIMEOUT);
-    }
+    const bool inChain = deleted.ParseFromString(reply) && deleted.sql_diag_rec().sqls() == MESSAGE_IN_CHAIN_SQLSTATE;
+    showRefused(tr(inChain ? "DeleteMessageWarning" : "MessageNotDeleted"));
 }
 
 void MessageEditorView::showRefused(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    // The text names documents and users as they were typed, markup and all.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -1081,7 +1091,8 @@ void MessageEditorView::verifyDocumentKeys(int confirmation)
         QMessageBox box(QMessageBox::Question, tr("CreateDocumentKeysForMessageUsersConfirmationWindowTitle"),
             tr("CreateDocumentKeysForMessageUsersConfirmation"), QMessageBox::Yes | QMessageBox::No, this);
         box.setWindowIcon(QIcon(QStringLiteral(":icons/32x32/document_empty_keys_ok.png")));
-        box.setInformativeText(QString::fromStdString(document.document_name()));
+        box.setInformativeText(
+            Qt::convertFromPlainText(QString::fromStdString(document.document_name()), Qt::WhiteSpaceNormal));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() == QMessageBox::Yes) {
             createDocumentKeys(document, lacking);

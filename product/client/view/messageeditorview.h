@@ -184,8 +184,11 @@ private:
 
     // The body as UTF-8 HTML, or none (after telling the user) when it is longer than a message may be.
     std::optional<std::string> bodyBytes() const;
-    // Stores the message as held; true when the server accepted it, after which the mark is cleared.
-    bool storeMessage();
+    // Stores the message as held; true when the server accepted it, after which the mark is cleared. Otherwise
+    // the user is told with the text of the key `failure`.
+    bool storeMessage(const char* failure = "MessageNotSaved");
+    // Stores the edited body with the message; false, with the window's edits kept, when it was not stored.
+    bool saveEdits(const char* failure);
     // Takes over the fields that another window's accepted update changed: the permissions and the folder.
     void mergeUpdatedMessage(const brv::data::Message& updated);
     // Sends a request; the reply when the server accepted it, none when it did not.

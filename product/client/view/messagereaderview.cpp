@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -452,6 +453,10 @@ void MessageReaderView::documentItemDoubleClicked(QListWidgetItem* item)
     request.set_document_key_user_id(LoggedOnUserId());
     brv::data::SelectDocumentKeyReply reply;
     if (!serverexchange::Exchange(SELECT_DOCUMENT_KEY, request, reply)) {
+        // Without the keys nothing can be said about access: the user learns that the attachment did not open.
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::applicationName(), tr("DocumentNotOpened"), QMessageBox::Ok, this);
+        box.exec();
         return;
     }
     if (reply.document_key_size() == 1) {
@@ -459,9 +464,12 @@ void MessageReaderView::documentItemDoubleClicked(QListWidgetItem* item)
         return;
     }
     const QString name = QString::fromStdString(document.document_name());
+    // The document's name as it was typed, markup and all.
     QMessageBox box(this);
+    box.setTextFormat(Qt::PlainText);
     box.setText(tr("HandleSelectDocumentKeyFailureText").arg(name));
-    box.setInformativeText(tr("HandleSelectDocumentKeyFailureInformativeText").arg(name));
+    box.setInformativeText(
+        Qt::convertFromPlainText(tr("HandleSelectDocumentKeyFailureInformativeText").arg(name), Qt::WhiteSpaceNormal));
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();

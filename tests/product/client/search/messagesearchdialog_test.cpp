@@ -4,6 +4,7 @@
 #include "tests/product/client/search/searchdialogtest.h"
 #include "tests/support/modaldialogdriver.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -119,16 +120,22 @@ TEST_F(MessageSearch, AsksForTheFoldersOwnMessagesThenItsReceivedCopiesWithTheSa
     EXPECT_THAT(received.message_subject_like(), testing::ElementsAre(std::string(SUBJECT_MAX_BYTES, 'a')));
 }
 
-TEST_F(MessageSearch, ListsBothAnswersInTheirOrderAndOnlyTheSecondWhenTheFirstFails)
+// A search lists both answers in their order; when the first fails, half an answer is not shown as the whole: the
+// second is not asked, nothing is listed and the failure line says so.
+TEST_F(MessageSearch, ListsBothAnswersInTheirOrderAndNothingButTheFailureWhenTheFirstFails)
 {
     m_dialog.searchButton()->click();
     EXPECT_EQ(Column(results(), 1), (QStringList { "Plan", "Budget", "Welcome", "Minutes", "Plan" }));
     EXPECT_EQ(Column(results(), 0), (QStringList { "Marley, Bob", "", "Marley, Bob", "Castillo, Bob", "Marley, Bob" }));
     EXPECT_EQ(Column(results(), 3).at(0), QStringLiteral("2026-12-02 10:30:00"));
+    EXPECT_TRUE(m_dialog.failureLabel()->isHidden());
 
     m_refuseOwn = true;
+    m_server.clearRequests();
     m_dialog.searchButton()->click();
-    EXPECT_EQ(Column(results(), 1), (QStringList { "Welcome", "Minutes", "Plan" }));
+    EXPECT_EQ(results().rowCount(), 0);
+    EXPECT_EQ(m_server.requestCount(), 1U);
+    EXPECT_FALSE(m_dialog.failureLabel()->isHidden());
 }
 
 TEST_F(MessageSearch, HandsOnEveryChosenRowOnceTheDialogClosed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/core/lib/registry.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "resources/clientresources.h"
 #include "tests/support/busrecorder.h"
@@ -9,14 +10,30 @@
 #include "tests/support/pinnedtimezone.h"
 #include "tests/support/temporarysettings.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTranslator>
+
 #include <gmock/gmock.h>
 
 #include <google/protobuf/message.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// Shortens the stall time-out of the exchanges for as long as it lives, so that a stalled server fails an exchange
+// at once instead of after a minute.
+struct ShortStalls
+{
+    static constexpr std::chrono::milliseconds TIMEOUT { 200 };
+    ShortStalls() { MessageChannel::setStallTimeout(TIMEOUT); }
+    ~ShortStalls() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
+    ShortStalls(const ShortStalls&) = delete;
+    ShortStalls& operator=(const ShortStalls&) = delete;
+};
 
 // The message browser's world in a test: alice logged on, the demo messages of the fake server, and a bus that
 // answers every server request at once by exchanging it with that server, as the server component does. Client-side
@@ -55,7 +72,29 @@ protected:
         });
     }
 
-    void TearDown() override { RegistrySingleton::instance()->clear(); }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&translator);
+        RegistrySingleton::instance()->clear();
+    }
+
+    // The English texts instead of the text keys, for the tests that read what the windows say.
+    void useEnglishTexts()
+    {
+        ASSERT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    // Runs the event loop (queued calls, deferred deletes) until the condition holds or a deadline passes.
+    template <typename Condition> static bool Eventually(Condition condition)
+    {
+        QDeadlineTimer deadline(EVENTUALLY_MS);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, EVENT_SLICE_MS);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return condition();
+    }
 
     // The requests of one major opcode that reached the bus, parsed.
     template <typename Record> std::vector<Record> sent(int majorOpcode, int minorOpcode = 1) const
@@ -71,6 +110,14 @@ protected:
         return records;
     }
 
+    // From now on the server answers the major opcode with bytes that are no reply.
+    void garble(int majorOpcode)
+    {
+        server.handle(majorOpcode, 1, [](const FakeRequest&) {
+            return FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
+        });
+    }
+
     std::vector<int> majors() const
     {
         std::vector<int> opcodes;
@@ -80,6 +127,10 @@ protected:
         return opcodes;
     }
 
+    static constexpr int EVENTUALLY_MS = 10000;
+    static constexpr int EVENT_SLICE_MS = 50;
+
+    QTranslator translator;
     TemporarySettings settings;
     PinnedTimeZone zone { "UTC" };
     // Declared before the server, so that the server's thread has stopped before the handlers' state goes.

@@ -31,11 +31,14 @@
 #include "tests/product/client/view/messagebrowserfixture.h"
 #include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
+#include "tests/support/popupmenudriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -355,7 +358,7 @@ TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
     EXPECT_NE(creating.row(id), nullptr);
     EXPECT_NE(other.row(id), nullptr);
 
-    // A refused insert shows nothing and opens nothing.
+    // A refused insert lists nothing and opens nothing, and the creating browser says that it was not made.
     bus.clear();
     bus.answer(30, { 0, 0, std::string() });
     bus.setResponder(nullptr);
@@ -364,7 +367,12 @@ TEST_F(MessageBrowserViewTest, CreatesAMessageAndOnlyTheCreatingBrowserOpensIt)
         QTest::keyClicks(dialog->generalTab()->subjectLineEdit(), "Nothing");
         dialog->okPushButton()->click();
     });
+    QString title;
+    QString text;
+    driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
     creating.view->newMessage(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
     EXPECT_THAT(majors(), testing::ElementsAre(30));
     EXPECT_EQ(creating.list().topLevelItemCount(), 5);
 }
@@ -405,14 +413,10 @@ TEST_F(MessageBrowserViewTest, SavesTheEditedPermissionsOfOwnMessages)
     emit browser.list().itemClicked(print, 0);
     bus.clear();
     ModalDialogDriver driver;
-    QString listed;
-    driver.expect([&listed](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        listed = box->informativeText();
-        box->button(QMessageBox::No)->click();
-    });
+    ModalDialogDriver::ShownMessageBox listed;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&listed, QMessageBox::No));
     browser.view->saveAllMessages();
-    EXPECT_EQ(listed, "Thank you");
+    EXPECT_EQ(listed.seenInformativeText, "Thank you");
     EXPECT_TRUE(bus.requests().empty());
     EXPECT_EQ(browser.view->getMode(), browser.view->modeMessageReverted());
     driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
@@ -470,14 +474,10 @@ TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser
     asking.clickRoot();
     other.clickRoot();
     ModalDialogDriver driver;
-    QString subject;
-    driver.expect([&subject](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        subject = box->informativeText();
-        box->button(QMessageBox::Ok)->click();
-    });
+    ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
     asking.view->deleteMessage(asking.list().getMessage(asking.row(MEETING)));
-    EXPECT_EQ(subject, "Team meeting notes");
+    EXPECT_EQ(shown.seenInformativeText, "Team meeting notes");
     const auto deleted = sent<brv::data::DeleteMessageRequest>(15);
     ASSERT_EQ(deleted.size(), 1U);
     EXPECT_EQ(deleted[0].message_id(), MEETING);
@@ -494,7 +494,8 @@ TEST_F(MessageBrowserViewTest, DeletesOwnMessagesAndReceivedCopiesInEveryBrowser
     EXPECT_EQ(copies[0].message_user_user_id(), ALICE);
     EXPECT_TRUE(sent<brv::data::DeleteMessageRequest>(15).size() == 1U);
     EXPECT_EQ(other.row(BUDGET), nullptr);
-    EXPECT_EQ(other.view->getMode(), other.view->modeMessageDeleted());
+    // Nothing is selected in the other browser: it offers what works on the listed folder.
+    EXPECT_EQ(other.view->getMode(), other.view->modeMessagesSelected());
 
     // Another user taken off a message in an editor is not alice's copy going.
     brv::data::DeleteMessageUserRequest recipient;
@@ -619,6 +620,47 @@ TEST_F(MessageBrowserViewTest, SearchesTheChosenFolderAndOpensTheChosenMessages)
     browser.view->searchMessages();
 }
 
+// A search whose exchange fails or whose answer cannot be read lists nothing and says so; the next search that
+// succeeds lists its rows and the line goes.
+TEST_F(MessageBrowserViewTest, ASearchThatFailsSaysSoInsteadOfListingNothing)
+{
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const struct
+    {
+        const char* name;
+        Fault fault;
+        int garbled;
+        std::size_t requests;
+    } cases[] = {
+        { "connection closed", Fault::of(Fault::Kind::CloseBeforeAnswer), 0, 1 },
+        { "stalled", Fault::of(Fault::Kind::StallBeforeAnswer), 0, 1 },
+        { "own messages garbled", Fault {}, 50, 1 },
+        { "received copies garbled", Fault {}, 51, 2 },
+    };
+    MessageSearchDialog dialog(ALICE_ROOT, ALICE, nullptr);
+    const QTableWidget* results = dialog.findChild<QTableWidget*>();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.garbled != 0) {
+            garble(each.garbled);
+        }
+        server.setFault(each.fault);
+        server.clearRequests();
+        dialog.searchButton()->click();
+        EXPECT_EQ(server.requestCount(), each.requests);
+        EXPECT_EQ(results->rowCount(), 0);
+        EXPECT_FALSE(dialog.failureLabel()->isHidden());
+        EXPECT_EQ(dialog.failureLabel()->text(), MessageSearchDialog::tr("SearchNotCompleted"));
+
+        server.setFault(Fault {});
+        messages.teach(server);
+        dialog.searchButton()->click();
+        EXPECT_EQ(results->rowCount(), 3);
+        EXPECT_TRUE(dialog.failureLabel()->isHidden());
+    }
+}
+
 // The demo server filters as the server's SQL does: every predicate on the sender and subject counts, and a like
 // pattern must cover the whole text.
 TEST_F(MessageBrowserViewTest, TheDemoSearchFiltersBySenderAndSubjectAsTheServerDoes)
@@ -661,6 +703,356 @@ TEST_F(MessageBrowserViewTest, TheDemoSearchFiltersBySenderAndSubjectAsTheServer
         subjects.sort();
         EXPECT_EQ(subjects, each.found);
     }
+}
+
+// Every action on "the selected message" works on the row the user sees selected, and is offered exactly while
+// there is one: after a click, a right-click, the permissions shown and hidden, and rows that go.
+TEST_F(MessageBrowserViewTest, TheMessageActionsFollowTheRowTheUserSeesSelected)
+{
+    Browser browser(bus);
+    Browser other(bus);
+    MessageBrowserView& view = *browser.view;
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    browser.clickRoot();
+    other.clickRoot();
+    ModalDialogDriver driver;
+    // The subject that Delete asks about (the question is cancelled), or nothing when Delete is not offered.
+    const auto deleteAsksAbout = [&view, &driver]() -> QString {
+        if (!view.deleteMessageAction()->isEnabled()) {
+            return QString();
+        }
+        ModalDialogDriver::ShownMessageBox shown;
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Cancel));
+        view.deleteMessageAction()->trigger();
+        EXPECT_TRUE(driver.done());
+        return shown.seenInformativeText;
+    };
+    const auto selectedSubject = [&browser] {
+        const QTreeWidgetItem* row = browser.list().selectedMessageItem();
+        return row == nullptr ? QString() : row->text(MessageBrowserMainPaneTreeWidget::SubjectColumn);
+    };
+    EXPECT_EQ(deleteAsksAbout(), QString());
+
+    browser.clickRow(THANKS);
+    EXPECT_EQ(deleteAsksAbout(), "Thank you");
+    EXPECT_TRUE(view.editMessageAction()->isEnabled());
+
+    // Shown and hidden again, the permissions leave Delete with what is visibly selected, if anything.
+    view.viewPermissionsAction()->trigger();
+    view.viewPermissionsAction()->trigger();
+    EXPECT_EQ(deleteAsksAbout(), selectedSubject());
+    EXPECT_EQ(view.editMessageAction()->isEnabled(), !selectedSubject().isEmpty());
+
+    // A check row that closing hides is no longer selected: nothing is offered for it.
+    view.viewPermissionsAction()->trigger();
+    QTreeWidgetItem* check = browser.row(THANKS)->child(0)->child(0);
+    browser.list().setCurrentItem(check);
+    emit browser.list().itemClicked(check, 0);
+    EXPECT_EQ(deleteAsksAbout(), "Thank you");
+    view.viewPermissionsAction()->trigger();
+    EXPECT_TRUE(browser.list().selectedItems().isEmpty());
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_FALSE(view.editMessageAction()->isEnabled());
+    EXPECT_FALSE(view.saveAction()->isEnabled());
+    bus.clear();
+    browser.list().deleteMessage();
+    browser.list().editMessage();
+    EXPECT_TRUE(bus.requests().empty());
+
+    // A right-click before any left-click selects the row, and its menu offers what works on it.
+    const QPoint budget(
+        browser.list().viewport()->width() / 2, browser.list().visualItemRect(browser.row(BUDGET)).center().y());
+    QTest::mousePress(browser.list().viewport(), Qt::RightButton, Qt::NoModifier, budget);
+    QStringList entries;
+    ModalDialogDriver::ShownMessageBox asked;
+    testsupport::PopupMenuDriver menus;
+    menus.expect(testsupport::PopupMenuDriver::Choose(MessageBrowserView::tr("DeleteMessage"), &entries));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&asked, QMessageBox::Cancel));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, budget, browser.list().viewport()->mapToGlobal(budget));
+    QApplication::sendEvent(browser.list().viewport(), &menuEvent);
+    EXPECT_TRUE(menus.done());
+    EXPECT_TRUE(driver.done());
+    EXPECT_THAT(entries,
+        testing::ElementsAre(Linguist::tr("Save") + " (disabled)", MessageBrowserView::tr("EditMessage"),
+            MessageBrowserView::tr("DeleteMessage")));
+    EXPECT_EQ(asked.seenInformativeText, "Budget <draft>");
+
+    // Another browser deletes a message: every list that loses a row clears its selection, and offers nothing for
+    // a message any more.
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    other.view->deleteMessage(other.list().getMessage(other.row(WELCOME)));
+    EXPECT_EQ(browser.row(WELCOME), nullptr);
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_TRUE(view.refreshAction()->isEnabled());
+
+    // The selected row goes: nothing is offered for it, and Refresh is there again.
+    browser.clickRow(BUDGET);
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    view.deleteMessageAction()->trigger();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(browser.row(BUDGET), nullptr);
+    EXPECT_EQ(deleteAsksAbout(), QString());
+    EXPECT_TRUE(view.refreshAction()->isEnabled());
+    EXPECT_TRUE(other.view->refreshAction()->isEnabled());
+    EXPECT_EQ(view.getMode(), view.modeMessagesSelected());
+}
+
+// A deleted folder that a browser showed leaves it with "Messages" chosen and listed; the options list the chosen
+// item anew under the new choice.
+TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTheServerHolds)
+{
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    Browser browser(bus);
+    Browser other(bus);
+    browser.clickRoot();
+    other.clickRoot();
+    browser.clickFolder(900);
+    other.clickFolder(TEAM);
+    EXPECT_TRUE(browser.listedIds().empty());
+
+    brv::data::MessageFolder empty;
+    empty.set_message_folder_id(900);
+    empty.set_message_folder_name("Empty");
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    browser.view->deleteMessageFolder(empty);
+    EXPECT_TRUE(driver.done());
+    ASSERT_TRUE(Eventually([&browser] { return browser.list().topLevelItemCount() > 0; }));
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
+    EXPECT_EQ(browser.folders().getSelectedTreeWidgetItem(), browser.folders().rootItem());
+    EXPECT_EQ(browser.folderNames(), QStringList { "Team" });
+    EXPECT_EQ(browser.view->getMode(), browser.view->modeMessagesSelected());
+    // The other browser keeps its own choice and list.
+    EXPECT_EQ(other.folders().getSelectedTreeWidgetItem(), other.folders().findMessageFolderItem(TEAM));
+    EXPECT_THAT(other.listedIds(), testing::ElementsAre(MEETING));
+
+    // Only what lies in the root itself, at once; and every message again.
+    const auto choose = [&driver](int mode) {
+        driver.expect([mode](QWidget* widget) {
+            auto* dialog = qobject_cast<MessageBrowserOptionsDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->getGeneralTab()->getButtonGroup()->button(mode)->click();
+            dialog->getOkPushButton()->click();
+        });
+    };
+    choose(MessageBrowserOptionsDialog::SHOW_MESSAGES_NOT_IN_FOLDERS);
+    browser.view->toolsOptions();
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, THANKS, WELCOME));
+    choose(MessageBrowserOptionsDialog::SHOW_ALL_MESSAGES);
+    browser.view->toolsOptions();
+    EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
+    // Cancel changes nothing and lists nothing anew.
+    bus.clear();
+    driver.expect(ModalDialogDriver::Reject());
+    browser.view->toolsOptions();
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(bus.requests().empty());
+}
+
+// The server keeps folder names unique among a user's folders in one parent; the asking browser says so, once,
+// and no browser shows a folder that was not made or renamed.
+TEST_F(MessageBrowserViewTest, ANameTakenInTheRootFolderIsRefusedAndSaidOnce)
+{
+    useEnglishTexts();
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    const auto folderCount = [this] { return messages.folders().size(); };
+    const std::size_t before = folderCount();
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(ModalDialogDriver::TypeAndAccept("Team"));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 2);
+    EXPECT_EQ(shown.seenText, "A message folder named 'Team' already exists.");
+    EXPECT_EQ(folderCount(), before);
+    EXPECT_EQ(asking.folderNames(), QStringList { "Team" });
+    EXPECT_EQ(other.folderNames(), QStringList { "Team" });
+
+    // Bob's folder of a name is no clash in alice's root; a rename onto a taken name is refused like a new one.
+    driver.expect(ModalDialogDriver::TypeAndAccept("Projects"));
+    asking.view->newMessageFolder(ALICE_ROOT);
+    EXPECT_EQ(asking.folderNames(), (QStringList { "Team", "Projects" }));
+    const QTreeWidgetItem* projects = asking.folders().rootItem()->child(1);
+    const auto folder = projects->data(0, MessageFolderRecordRole).value<brv::data::MessageFolder>();
+    driver.expect(ModalDialogDriver::TypeAndAccept("Team"));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    asking.view->editMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown.seenText, "A message folder named 'Team' already exists.");
+    EXPECT_EQ(asking.folderNames(), (QStringList { "Team", "Projects" }));
+    EXPECT_EQ(other.folderNames(), (QStringList { "Team", "Projects" }));
+    // Its own name again is no clash either.
+    driver.expect(ModalDialogDriver::TypeAndAccept("Projects"));
+    asking.view->editMessageFolder(folder);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(driver.handledCount(), 6);
+}
+
+// A subject or folder name is the user's text: every question about it shows it as typed, not as markup.
+TEST_F(MessageBrowserViewTest, QuestionsShowSubjectsAndFolderNamesAsTyped)
+{
+    const std::string subject = "Project <b>update</b> & \"Q4\"";
+    const std::string name = "R&D <i>only</i>";
+    messages.addMessage(30, ALICE, ALICE_ROOT, subject, "<p>body</p>", "2026-12-06 10:00:00");
+    messages.addFolder(900, ALICE, ALICE_ROOT, name);
+    messages.addMessage(31, ALICE, ALICE_ROOT, "Fish & chips", "<p>body</p>", "2026-12-06 11:00:00");
+    Browser browser(bus);
+    browser.clickRoot();
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox shown;
+    const auto read = [&driver, &shown](QMessageBox::StandardButton button) {
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, button));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> ask;
+        std::string seen;
+    } cases[] = {
+        { "delete a message",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessage(browser.list().getMessage(browser.row(30)));
+            },
+            subject },
+        { "delete a message with an ampersand only",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessage(browser.list().getMessage(browser.row(31)));
+            },
+            "Fish & chips" },
+        { "delete a folder",
+            [&] {
+                read(QMessageBox::Cancel);
+                browser.view->deleteMessageFolder(browser.folders()
+                                                      .findMessageFolderItem(900)
+                                                      ->data(0, MessageFolderRecordRole)
+                                                      .value<brv::data::MessageFolder>());
+            },
+            name },
+        { "save the permissions of several",
+            [&] {
+                for (const int id : { 30, 31 }) {
+                    browser.row(id)->setExpanded(true);
+                    browser.row(id)->child(0)->child(4)->setCheckState(0, Qt::Checked);
+                    browser.list().updateMessageItem(browser.row(id), 0);
+                }
+                read(QMessageBox::No);
+                browser.view->saveAllMessages();
+            },
+            "Fish & chips\n" + subject },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.ask();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown.seenInformativeText.toStdString(), each.seen);
+    }
+}
+
+// A load that fails (no answer, a stall, a reply that cannot be read) stops at that request and says that the
+// list is not known instead of showing an empty or partial one; a change that fails says so in the asking browser.
+TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeSaysSo)
+{
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const struct
+    {
+        const char* name;
+        Fault fault;
+        int garbled; // the major whose reply cannot be read, or 0
+        std::vector<int> sent;
+        bool foldersKnown;
+    } loads[] = {
+        { "connection closed", Fault::of(Fault::Kind::CloseBeforeAnswer), 0, { 49 }, false },
+        { "stalled", Fault::of(Fault::Kind::StallBeforeAnswer), 0, { 49 }, false },
+        { "wrong tag", Fault::of(Fault::Kind::WrongTag), 0, { 49 }, false },
+        { "own messages garbled", Fault {}, 50, { 49, 50 }, true },
+        { "received copies garbled", Fault {}, 51, { 49, 50, 51 }, true },
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        messages.teach(server);
+        Browser browser(bus);
+        Browser other(bus);
+        other.clickRoot();
+        if (load.garbled != 0) {
+            garble(load.garbled);
+        }
+        server.setFault(load.fault);
+        bus.clear();
+        browser.clickRoot();
+        EXPECT_EQ(majors(), load.sent);
+        EXPECT_EQ(browser.list().topLevelItemCount(), 0);
+        EXPECT_EQ(browser.list().note(), MessageBrowserView::tr("MessagesNotListed"));
+        EXPECT_EQ(browser.folders().note().isEmpty(), load.foldersKnown);
+        EXPECT_EQ(browser.folderNames().isEmpty(), !load.foldersKnown);
+        EXPECT_TRUE(browser.view->refreshAction()->isEnabled());
+        EXPECT_EQ(other.list().topLevelItemCount(), 4); // only the asking browser is concerned
+        EXPECT_TRUE(other.list().note().isEmpty());
+
+        // Once the server answers again, Refresh lists it all and the notes go.
+        server.setFault(Fault {});
+        messages.teach(server);
+        browser.folders().setCurrentItem(browser.folders().rootItem());
+        browser.view->refreshAction()->trigger();
+        EXPECT_EQ(browser.list().topLevelItemCount(), 4);
+        EXPECT_TRUE(browser.list().note().isEmpty());
+        EXPECT_TRUE(browser.folders().note().isEmpty());
+        EXPECT_EQ(browser.folderNames(), QStringList { "Team" });
+    }
+
+    Browser asking(bus);
+    Browser other(bus);
+    asking.clickRoot();
+    other.clickRoot();
+    const brv::data::Message thanks = asking.list().getMessage(asking.row(THANKS));
+    const brv::data::Message budget = asking.list().getMessage(asking.row(BUDGET));
+    brv::data::MessageFolder team;
+    team.set_message_folder_id(TEAM);
+    team.set_message_folder_name("Team");
+    ModalDialogDriver driver;
+    const struct
+    {
+        const char* name;
+        std::vector<ModalDialogDriver::Handler> questions;
+        std::function<void()> change;
+    } changes[] = {
+        { "delete a message", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessage(thanks); } },
+        { "delete a received copy", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessage(budget); } },
+        { "move a message", {}, [&] { asking.view->moveMessage(thanks, TEAM); } },
+        { "new folder", { ModalDialogDriver::TypeAndAccept("Archive") },
+            [&] { asking.view->newMessageFolder(ALICE_ROOT); } },
+        { "rename a folder", { ModalDialogDriver::TypeAndAccept("Crew") },
+            [&] { asking.view->editMessageFolder(team); } },
+        { "delete a folder", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            [&] { asking.view->deleteMessageFolder(team); } },
+    };
+    server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer));
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        for (const auto& question : change.questions) {
+            driver.expect(question);
+        }
+        QString title;
+        QString text;
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        change.change();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
+        for (const Browser* browser : { &asking, &other }) {
+            EXPECT_EQ(browser->list().topLevelItemCount(), 4);
+            EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+        }
+    }
+    server.setFault(Fault {});
 }
 
 TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
@@ -198,22 +197,57 @@ TEST_F(MessageEditorViewTest, ABodyOfTheLimitIsStoredAndOneByteMoreIsRefusedWith
     EXPECT_EQ(editor.getMessage().message_body().size(), LIMIT);
 }
 
-TEST_F(MessageEditorViewTest, ARefusedSaveKeepsTheMarkAndTheWindowAndSaysSo)
+// Whether the server refuses the save, drops the connection or stalls, the user is told in a box; the window, its
+// text and its mark stay, and the message as the window holds it is what the server holds.
+TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSaysSoInABox)
 {
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const QString notSent = "The message was not sent: the server did not confirm that it holds it. Your changes "
+                            "are kept here; send again to try once more.";
+    const QString notSaved = "The server did not save this message; your changes are kept here.";
+    const struct
+    {
+        const char* name;
+        bool refused;
+        Fault fault;
+        bool sending;
+        QString said;
+    } cases[] = {
+        { "send refused", true, Fault {}, true, notSent },
+        { "send, connection closed", false, Fault::of(Fault::Kind::CloseBeforeAnswer), true, notSent },
+        { "send, server stalled", false, Fault::of(Fault::Kind::StallBeforeAnswer), true, notSent },
+        { "send, reply garbled", false, Fault::of(Fault::Kind::WrongTag), true, notSent },
+        { "save refused", true, Fault {}, false, notSaved },
+        { "save, connection closed", false, Fault::of(Fault::Kind::CloseBeforeAnswer), false, notSaved },
+    };
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
     editor.show();
     type("Unsaved");
-    server.handle(UPDATE_MESSAGE, 1, Refused);
-    editor.send();
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_TRUE(editor.getTextDocument()->isModified());
-    EXPECT_EQ(
-        editor.statusBar()->currentMessage(), "The server did not save this message; your changes are kept here.");
-    EXPECT_THAT(editor.getMessage().message_body(), testing::Not(HasSubstr("Unsaved")));
+    ModalDialogDriver driver;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.refused) {
+            server.handle(UPDATE_MESSAGE, 1, Refused);
+        }
+        server.setFault(each.fault);
+        QString said;
+        driver.expect(Answer(&said, QMessageBox::Ok));
+        each.sending ? editor.send() : editor.getSaveAction()->trigger();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(said, each.said);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_TRUE(editor.getTextDocument()->isModified());
+        EXPECT_EQ(editor.windowTitle(), MARKED_CAPTION);
+        EXPECT_THAT(editor.getTextDocument()->toPlainText().toStdString(), HasSubstr("Unsaved"));
+        EXPECT_THAT(editor.getMessage().message_body(), testing::Not(HasSubstr("Unsaved")));
+        server.setFault(Fault {});
+        messages.teach(server);
+    }
 
-    messages.teach(server);
     editor.send();
     EXPECT_FALSE(editor.isVisible());
+    EXPECT_THAT(messages.message(MEETING_MESSAGE)->message_body(), HasSubstr("Unsaved"));
 }
 
 TEST_F(MessageEditorViewTest, TheSubjectIsStoredTrimmedAndBlanksOrCancelChangeNothing)
@@ -480,6 +514,27 @@ TEST_F(MessageEditorViewTest, ClosingChecksTheKeysBeforeAskingToSaveAndCancelKee
     EXPECT_THAT(bus.requests(), IsEmpty());
 }
 
+// The subject is the user's text: the questions that name it show it as typed, not as markup.
+TEST_F(MessageEditorViewTest, TheQuestionsShowTheSubjectAsTyped)
+{
+    const std::string subject = "Project <b>update</b> & \"Q4\"";
+    MessageEditorView& editor
+        = open(messages.addMessage(20, ALICE, ALICE_ROOT, subject, "<p>body</p>", "2026-12-05 10:00:00"));
+    editor.show();
+    type("More");
+    ModalDialogDriver driver;
+    ModalDialogDriver::ShownMessageBox closing;
+    ModalDialogDriver::ShownMessageBox discarding;
+    driver.expect(ModalDialogDriver::ReadMessageBox(&closing, QMessageBox::Cancel));
+    editor.close();
+    driver.expect(ModalDialogDriver::ReadMessageBox(&discarding, QMessageBox::Cancel));
+    editor.discard();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(closing.seenText.toStdString(), "Do you want to save changes you made to " + subject + "?");
+    EXPECT_EQ(discarding.seenInformativeText.toStdString(), subject);
+    EXPECT_TRUE(editor.isVisible());
+}
+
 TEST_F(MessageEditorViewTest, DiscardClearsTheMarkOnlyOnceTheServerDeletedTheMessage)
 {
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
@@ -492,12 +547,13 @@ TEST_F(MessageEditorViewTest, DiscardClearsTheMarkOnlyOnceTheServerDeletedTheMes
     QString shown;
     ModalDialogDriver driver;
     driver.expect(Answer(&shown, QMessageBox::Ok));
+    QString refused;
+    driver.expect(Answer(&refused, QMessageBox::Ok));
     editor.getDiscardButton()->click();
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(shown, "Are you sure you want to delete this message?");
     EXPECT_TRUE(editor.getTextDocument()->isModified());
-    EXPECT_EQ(editor.statusBar()->currentMessage(),
-        "This message is part of a message chain and cannot be deleted at this time.");
+    EXPECT_EQ(refused, "This message is part of a message chain and cannot be deleted at this time.");
 
     messages.teach(server);
     bus.clear();

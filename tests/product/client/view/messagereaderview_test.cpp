@@ -236,19 +236,23 @@ TEST_F(MessageReaderViewTest, AnAttachmentOpensThroughTheOneKeyOfTheUserAndOther
     MessageReaderView& reader = open(plan());
     QListWidgetItem* notes = reader.getDocumentsListWidget()->item(0);
 
-    QString shown;
+    ModalDialogDriver::ShownMessageBox shown;
     ModalDialogDriver driver;
-    driver.expect([&shown](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        ASSERT_NE(box, nullptr);
-        shown = box->text() + "|" + box->informativeText();
-        ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok)(widget);
-    });
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
     reader.documentItemDoubleClicked(notes);
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(shown,
+    EXPECT_EQ(shown.seenText + "|" + shown.seenInformativeText,
         "Access denied: Notes|You do not have a document key for this document ('Notes'). In order for you to have "
         "access to this document, the owner of 'Notes' must create a document key for you.");
+
+    // Keys that cannot be read say nothing about access: the attachment did not open, and the user is told.
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    reader.documentItemDoubleClicked(notes);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown.seenText,
+        "The attachment could not be opened: the server did not answer, or its answer could not be read.");
+    server.setFault({});
 
     // Bob's key does not count: only alice's.
     giveKey(BOB, NOTES);

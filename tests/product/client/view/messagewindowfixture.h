@@ -12,10 +12,7 @@
 #include "schema/selectdocumentkeyrequest3.pb.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <map>
 #include <mutex>
@@ -45,8 +42,7 @@ protected:
     void SetUp() override
     {
         MessageBrowserFixture::SetUp();
-        ASSERT_TRUE(translator.load(QStringLiteral(":build/client_en.qm")));
-        QCoreApplication::installTranslator(&translator);
+        useEnglishTexts();
         brv::data::User alice = RegistrySingleton::instance()->getUser();
         alice.set_user_folder_id(ALICE_FOLDER);
         RegistrySingleton::instance()->setUser(alice);
@@ -55,12 +51,6 @@ protected:
         messages.setDocumentSource([this](int documentId) { return document(documentId); });
         server.handle(SELECT_DOCUMENT_KEY, 1, [this](const FakeRequest& request) { return selectKeys(request); });
         server.handle(INSERT_DOCUMENT_KEY, 1, [this](const FakeRequest& request) { return insertKey(request); });
-    }
-
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&translator);
-        MessageBrowserFixture::TearDown();
     }
 
     brv::data::Message ownMessage(int messageId) const { return messages.message(messageId).value(); }
@@ -120,26 +110,12 @@ protected:
         };
     }
 
-    // Runs the event loop (queued calls, deferred deletes) until the condition holds or a deadline passes.
-    template <typename Condition> static bool Eventually(Condition condition)
-    {
-        QDeadlineTimer deadline(EVENTUALLY_MS);
-        while (!condition() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, EVENT_SLICE_MS);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return condition();
-    }
-
     // A server that refuses the request.
     static FakeReply Refused(const FakeRequest&) { return { 2, 0, {} }; }
 
-    QTranslator translator;
     FakeDirectory directory;
 
 private:
-    static constexpr int EVENTUALLY_MS = 10000;
-    static constexpr int EVENT_SLICE_MS = 50;
     // Switched on in every month and on every weekday.
     static constexpr unsigned ALWAYS_ACTIVE = 0xFFFFF;
 

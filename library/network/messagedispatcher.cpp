@@ -4,6 +4,8 @@
 #include "library/network/network.h"
 #include "library/security/cryptographer.h"
 
+#include <ace/Log_Msg.h>
+
 std::string MessageDispatcher::m_serverName;
 int MessageDispatcher::m_serverPort = 0;
 DbId MessageDispatcher::m_sessionId(DbId::m_NullId);
@@ -45,6 +47,7 @@ bool MessageDispatcher::dispatch()
 
 bool MessageDispatcher::dispatchMessage(Message& message)
 {
+    const int requestSession = message.getSessionId();
     if (message.connect() != 0 || message.send() < 0 || message.receive() != 0) {
         return fail();
     }
@@ -56,11 +59,30 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     if (key == nullptr || message.decrypt(key) < 0) {
         return fail();
     }
+    if (!acceptsSession(requestSession, message.getSessionId())) {
+        ACE_ERROR((LM_WARNING,
+            ACE_TEXT("(%P|%t) MessageDispatcher: the reply to (%d, %d) names session %d, its request %d; refused\n"),
+            m_majorOpcode, m_minorOpcode, message.getSessionId(), requestSession));
+        return fail();
+    }
     m_majorErcode = message.getMajorErcode();
     m_minorErcode = message.getMinorErcode();
     m_sessionId = message.getSessionId();
     m_reply = message.takeBody();
     return true;
+}
+
+bool MessageDispatcher::acceptsSession(int requestSession, int replySession) const
+{
+    switch (m_sessionRule) {
+    case SessionRule::Starts:
+        return true;
+    case SessionRule::Ends:
+        return replySession == requestSession || replySession == DbId::m_NullId;
+    case SessionRule::Same:
+        break;
+    }
+    return replySession == requestSession;
 }
 
 bool MessageDispatcher::fail()

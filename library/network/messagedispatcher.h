@@ -14,16 +14,30 @@ class Message;
 // said, so that it can never read as success. The server answers one envelope per connection; a server that
 // makes no progress for the channel's stall time-out ends the exchange like a dropped connection. There is no
 // retry, and everything runs on the calling (GUI) thread.
+//
+// The reply header's session id lies outside the sealed part, so a reply cannot move the session: a reply that
+// names another session than its request is a failed exchange, unless the dispatcher was told that this reply
+// starts or ends the session.
 class MessageDispatcher
 {
 public:
+    // Which session id a reply may carry.
+    enum class SessionRule
+    {
+        Same, // the request's: every exchange inside a session
+        Starts, // any, which becomes the session id: the log-on and its multi-factor step
+        Ends, // the request's or the null id, which becomes the session id: the end of the session
+    };
+
     // The caller keeps `request` alive until dispatch() has returned.
     MessageDispatcher(int majorOpcode, int minorOpcode, const std::string& request);
     // The request is sealed from where the caller keeps it: a temporary would be gone before dispatch() reads it.
     MessageDispatcher(int majorOpcode, int minorOpcode, std::string&& request) = delete;
 
-    // True only when every step succeeded; then the error codes and the reply are the server's, and the session
-    // id of the reply becomes the process-wide session id.
+    void setSessionRule(SessionRule rule) { m_sessionRule = rule; }
+
+    // True only when every step succeeded; then the error codes and the reply are the server's, and the reply's
+    // session id, as the session rule allows it, is the process-wide session id.
     bool dispatch();
     // Connects, sends, receives and opens an envelope already built and sealed.
     bool dispatchMessage(Message& message);
@@ -47,10 +61,12 @@ public:
 
 private:
     bool fail();
+    bool acceptsSession(int requestSession, int replySession) const;
 
     int m_majorOpcode;
     int m_minorOpcode;
     const std::string& m_request;
+    SessionRule m_sessionRule = SessionRule::Same;
     int m_majorErcode = FAILED_ERCODE;
     int m_minorErcode = FAILED_ERCODE;
     std::string m_reply;

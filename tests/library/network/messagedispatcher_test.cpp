@@ -296,22 +296,58 @@ TEST_F(ExchangeTest, ReplyErrorCodeOneReadsAsZeroMajorAndMinorApart)
     }
 }
 
-TEST_F(ExchangeTest, EverySuccessfulReplyGivesItsSessionId)
+// The reply header's session id lies outside the sealed part: only a reply that starts or ends the session may
+// name another one than its request.
+TEST_F(ExchangeTest, AReplyMovesTheSessionOnlyWhenItStartsOrEndsIt)
 {
-    server.handle(OPCODE, 1, FakeServer::echo());
+    using Rule = MessageDispatcher::SessionRule;
+    constexpr int SESSION = 4711;
+    const struct
+    {
+        const char* name;
+        Rule rule;
+        int requestSession;
+        int replySession;
+        FakeFault fault;
+        bool accepted;
+    } cases[] = {
+        { "the request's session", Rule::Same, SESSION, SESSION, {}, true },
+        { "another session", Rule::Same, SESSION, SESSION + 1, {}, false },
+        { "one bit flipped on the way", Rule::Same, SESSION, SESSION, FakeFault::of(FakeFault::Kind::FlipSessionIdBit),
+            false },
+        { "the null session inside a session", Rule::Same, SESSION, NULL_SESSION, {}, false },
+        { "a session before there is one", Rule::Same, NULL_SESSION, 12, {}, false },
+        { "the log-on's new session", Rule::Starts, NULL_SESSION, 12, {}, true },
+        { "a new session from the second log-on step", Rule::Starts, SESSION, SESSION + 1, {}, true },
+        { "the end of the session under the null session", Rule::Ends, SESSION, NULL_SESSION, {}, true },
+        { "the end of the session under its own id", Rule::Ends, SESSION, SESSION, {}, true },
+        { "the end of the session under another one", Rule::Ends, SESSION, 99, {}, false },
+    };
+    server.handle(OPCODE, 1, [](const FakeRequest&) { return FakeReply { 0, 0, "reply" }; });
     const std::string request = "r";
-    for (const std::int32_t session : { 4711, 0x01020304, NULL_SESSION, 12 }) {
-        SCOPED_TRACE(session);
-        server.setSessionId(session);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageDispatcher::setSessionId(c.requestSession);
+        server.setSessionId(c.replySession);
+        server.setFault(c.fault);
+        server.clearRequests();
         MessageDispatcher dispatcher(OPCODE, 1, request);
-        ASSERT_TRUE(dispatcher.dispatch());
-        EXPECT_EQ(MessageDispatcher::getSessionId(), session);
+        dispatcher.setSessionRule(c.rule);
+
+        EXPECT_EQ(dispatcher.dispatch(), c.accepted);
+        ASSERT_EQ(server.requestCount(), 1u);
+        EXPECT_EQ(server.requests().front().header.sessionId, c.requestSession);
+        if (c.accepted) {
+            EXPECT_TRUE(dispatcher.noEr());
+            EXPECT_EQ(dispatcher.getReply(), "reply");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), c.replySession);
+        } else {
+            EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+            EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+            EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
+        }
     }
-    // The next request carries the adopted session id.
-    server.clearRequests();
-    MessageDispatcher next(OPCODE, 1, request);
-    ASSERT_TRUE(next.dispatch());
-    EXPECT_EQ(server.requests().front().header.sessionId, 12);
 }
 
 TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
@@ -320,6 +356,7 @@ TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
     server.setSessionId(31);
     const std::string request = "r";
     MessageDispatcher dispatcher(OPCODE, 1, request);
+    dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     ASSERT_TRUE(dispatcher.dispatch());
     EXPECT_EQ(dispatcher.getReply(), "");
     EXPECT_TRUE(dispatcher.noEr());
@@ -330,6 +367,7 @@ TEST_F(ExchangeTest, BigEndianReplyHeaderIsReadByteSwapped)
 {
     server.handle(OPCODE, MINOR_OPCODE, [](const FakeRequest&) { return FakeReply { 1, 0x0A0B0C0D, "big" }; });
     server.setSessionId(0x01020304);
+    MessageDispatcher::setSessionId(0x01020304);
     server.setFault(FakeFault::of(FakeFault::Kind::BigEndianHeader));
     const std::string request = "r";
     MessageDispatcher dispatcher(OPCODE, MINOR_OPCODE, request);

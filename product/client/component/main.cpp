@@ -1,11 +1,14 @@
 // The client's entry point: prepares the process, loads the time-zone table and the spell checker's files before
 // any window opens (the dictionary on a worker thread, waited for just before the first window shows), builds the
-// application component (which opens the console) and runs the event loop.
+// application component (which opens the console) and runs the event loop, in which every server exchange waits
+// with the windows painted (ExchangeWaiter).
 
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/lib/utils.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/sharedicon.h"
 #include "library/gui/spellchecker.h"
+#include "library/network/messagedispatcher.h"
 #include "product/client/component/abstractapplication.h"
 #include "product/client/component/firstwindowgate.h"
 #include "product/client/view/applicationcomponent.h"
@@ -160,6 +163,10 @@ int main(int argc, char** argv)
         spellChecker.resetInBackground();
 
         auto* application = new AbstractApplication(argc, argv);
+        // Every exchange waits with the windows painted and a way out. The waiter keeps its dialog, which goes
+        // before the application object.
+        auto exchangeWaiter = std::make_unique<ExchangeWaiter>();
+        MessageDispatcher::setWaiter(exchangeWaiter.get());
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
         QApplication::setWindowIcon(sharedicon::Icon(":icons/32x32/shield_key.png"));
@@ -178,6 +185,8 @@ int main(int argc, char** argv)
             qCritical("Cannot load the time-zone table from %s!", qUtf8Printable(TimeZoneResourceFileName));
             // The worker still reads the copies that are about to go.
             spellChecker.waitUntilReady();
+            MessageDispatcher::setWaiter(nullptr);
+            exchangeWaiter.reset();
             delete application;
             return 1;
         }
@@ -199,6 +208,8 @@ int main(int argc, char** argv)
             qCritical("Brolvane Client uncaught exception!");
             result = 1;
         }
+        MessageDispatcher::setWaiter(nullptr);
+        exchangeWaiter.reset();
         delete application;
         // Without a window ever shown the worker may still read the copies, which go at the end of this block.
         spellChecker.waitUntilReady();

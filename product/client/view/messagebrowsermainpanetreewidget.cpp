@@ -4,6 +4,7 @@
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
 #include "library/core/proxy/messagewriter.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/linguist.h"
 #include "product/client/view/messageviewer.h"
 #include "product/client/view/recordmimedata.h"
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -298,7 +298,8 @@ void MessageBrowserMainPaneTreeWidget::scheduleRecipients()
         return;
     }
     m_recipientsScheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    // Filling asks the server: never inside another exchange's wait.
+    ExchangeWaiter::later(this, [this] {
         m_recipientsScheduled = false;
         fillVisibleRecipients();
     });

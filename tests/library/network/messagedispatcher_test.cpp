@@ -4,6 +4,7 @@
 #include "library/security/cryptographer.h"
 #include "tests/support/acelogcapture.h"
 #include "tests/support/fakeserver.h"
+#include "tests/support/threadwaiter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,6 +12,8 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +25,9 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <thread>
+#include <vector>
 
 using testsupport::FakeFault;
 using testsupport::FakeReply;
@@ -482,7 +487,8 @@ TEST_F(ExchangeTest, HostNameResolvesForEitherAddressFamily)
     EXPECT_EQ(dispatcher.getReply(), request);
 }
 
-// A server that stops answering ends the exchange within the stall time-out, exactly like a dropped connection.
+// A server that stops answering ends the exchange within the stall time-out, exactly like a dropped connection; so
+// does a cancel wherever the exchange waits, long before the time-out.
 TEST_F(ExchangeTest, AStalledServerFailsTheExchangeLikeADroppedConnection)
 {
     constexpr int KEPT_SESSION = 4242;
@@ -503,25 +509,60 @@ TEST_F(ExchangeTest, AStalledServerFailsTheExchangeLikeADroppedConnection)
         { "never reads a long request", FakeFault(), unread.port(), longRequest, true },
         { "never completes the connection", FakeFault(), full.port(), "anyone there?", false },
     };
+    enum class Ending
+    {
+        StallTimeout,
+        WaitersCancel,
+        DispatchersCancel, // MessageDispatcher::cancelWaiting, as the end on a signal calls it
+    };
+    const struct
+    {
+        const char* name;
+        Ending ending;
+    } endings[] = {
+        { "the short stall time-out", Ending::StallTimeout },
+        { "the waiter's cancel", Ending::WaitersCancel },
+        { "the dispatcher's cancel", Ending::DispatchersCancel },
+    };
     server.handle(OPCODE, 1, FakeServer::echo());
-    MessageChannel::setStallTimeout(SHORT_STALL_TIMEOUT);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        server.setFault(c.fault);
-        MessageDispatcher::setServerPort(c.port != 0 ? c.port : server.port());
-        MessageDispatcher::setSessionId(KEPT_SESSION);
-        testsupport::AceLogCapture log;
-        MessageDispatcher dispatcher(OPCODE, 1, c.request);
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        MessageChannel::setStallTimeout(
+            e.ending == Ending::StallTimeout ? SHORT_STALL_TIMEOUT : MessageChannel::STALL_TIMEOUT);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            server.setFault(c.fault);
+            MessageDispatcher::setServerPort(c.port != 0 ? c.port : server.port());
+            MessageDispatcher::setSessionId(KEPT_SESSION);
+            testsupport::AceLogCapture log;
+            bool waiting = e.ending == Ending::StallTimeout;
+            std::optional<testsupport::ThreadWaiter> waiter;
+            if (e.ending != Ending::StallTimeout) {
+                waiter.emplace([&](pid_t worker, const std::function<void()>& cancel) {
+                    waiting = MessageDispatcher::isWaiting();
+                    // Asleep in its wait on the connection.
+                    ASSERT_TRUE(WaitUntil([&] { return ThreadState(worker) == 'S'; }));
+                    if (e.ending == Ending::DispatchersCancel) {
+                        MessageDispatcher::cancelWaiting();
+                    } else {
+                        cancel();
+                    }
+                });
+            }
+            MessageDispatcher dispatcher(OPCODE, 1, c.request);
 
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(dispatcher.dispatch());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
-        EXPECT_EQ(dispatcher.getMajorErcode(), 1);
-        EXPECT_EQ(dispatcher.getMinorErcode(), 1);
-        EXPECT_EQ(dispatcher.getReply(), "");
-        EXPECT_EQ(MessageDispatcher::getSessionId(), KEPT_SESSION);
-        if (c.logsTheStall) {
-            EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: no progress for 200 ms"));
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(dispatcher.dispatch());
+            EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
+            EXPECT_TRUE(waiting);
+            EXPECT_FALSE(MessageDispatcher::isWaiting());
+            EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+            EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+            EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), KEPT_SESSION);
+            if (c.logsTheStall && e.ending == Ending::StallTimeout) {
+                EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: no progress for 200 ms"));
+            }
         }
     }
 }
@@ -569,6 +610,47 @@ TEST_F(ExchangeTest, ASignalDuringTheReplyReadDoesNotFailTheExchange)
     EXPECT_TRUE(delivered);
     EXPECT_EQ(InterruptingSignal::count(), SIGNALS);
     EXPECT_EQ(dispatcher.getReply(), "answered after signals");
+}
+
+// Work that comes due while an exchange waits runs from the event loop after the exchange has returned, in order;
+// with none waiting it runs at once.
+TEST_F(ExchangeTest, JobsThatComeDueDuringAWaitRunAfterTheExchangeReturned)
+{
+    server.handle(OPCODE, 1, FakeServer::echo());
+    std::vector<std::string> ran;
+    MessageDispatcher::runWhenIdle([&] { ran.push_back("before"); });
+    EXPECT_EQ(ran, std::vector<std::string> { "before" });
+    ran.clear();
+
+    const testsupport::ThreadWaiter waiter([&](pid_t, const std::function<void()>&) {
+        MessageDispatcher::runWhenIdle([&] { ran.push_back("first"); });
+        MessageDispatcher::runWhenIdle([&] { ran.push_back("second"); });
+    });
+    const std::string request = "r";
+    MessageDispatcher dispatcher(OPCODE, 1, request);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_TRUE(ran.empty()) << "the caller that waited goes on first";
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return ran.size() == 2;
+    }));
+    EXPECT_EQ(ran, (std::vector<std::string> { "first", "second" }));
+}
+
+TEST_F(ExchangeTest, ATimeLimitBoundsTheWholeExchange)
+{
+    server.handle(OPCODE, 1, FakeServer::echo());
+    server.setFault(FakeFault::of(FakeFault::Kind::StallBeforeAnswer));
+    const std::string request = "r";
+    MessageDispatcher dispatcher(OPCODE, 1, request);
+    dispatcher.setTimeLimit(SHORT_STALL_TIMEOUT);
+    testsupport::AceLogCapture log;
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(dispatcher.dispatch());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
+    EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+    EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: the exchange ran out of its time limit"));
 }
 
 TEST(MessageDispatcher, ServerPortOutsideTheAcceptedRangeKeepsTheStoredPort)

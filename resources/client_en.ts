@@ -903,6 +903,13 @@
     </message>
 </context>
 <context>
+    <name>ExchangeWaiter</name>
+    <message>
+        <source>WaitingForServer</source>
+        <translation>Waiting for the server…</translation>
+    </message>
+</context>
+<context>
     <name>LogonDialog</name>
     <message>
         <source>ForgotPassword</source>

@@ -1,13 +1,25 @@
 #include "library/network/messagedispatcher.h"
 
+#include "library/network/abstractexchangewaiter.h"
 #include "library/network/message.h"
 #include "library/network/network.h"
 #include "library/security/cryptographer.h"
+
+#include <ace/Log_Msg.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <exception>
+#include <utility>
 
 std::string MessageDispatcher::m_serverName;
 int MessageDispatcher::m_serverPort = 0;
 DbId MessageDispatcher::m_sessionId(DbId::m_NullId);
 std::string MessageDispatcher::m_sessionCreationDate;
+AbstractExchangeWaiter* MessageDispatcher::m_waiter = nullptr;
+Message* MessageDispatcher::m_waitingMessage = nullptr;
+std::vector<std::function<void()>> MessageDispatcher::m_idleJobs;
 
 namespace {
 
@@ -19,6 +31,28 @@ const unsigned char* SessionKey()
 }
 
 } // namespace
+
+// The span of one wait: the exchange that may be cancelled, and afterwards the jobs kept meanwhile, posted.
+class MessageDispatcher::Waiting
+{
+public:
+    explicit Waiting(Message& message) { m_waitingMessage = &message; }
+    ~Waiting()
+    {
+        m_waitingMessage = nullptr;
+        if (m_idleJobs.empty()) {
+            return;
+        }
+        if (QCoreApplication::instance() != nullptr) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { runIdleJobs(); }, Qt::QueuedConnection);
+        } else {
+            runIdleJobs();
+        }
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
 
 MessageDispatcher::MessageDispatcher(int majorOpcode, int minorOpcode, const std::string& request)
     : m_majorOpcode(majorOpcode)
@@ -45,7 +79,17 @@ bool MessageDispatcher::dispatch()
 
 bool MessageDispatcher::dispatchMessage(Message& message)
 {
-    if (message.connect() != 0 || message.send() < 0 || message.receive() != 0) {
+    if (isWaiting()) {
+        ACE_ERROR((LM_WARNING,
+            ACE_TEXT("(%P|%t) MessageDispatcher: exchange (%d, %d) asked for while another one waits; it fails\n"),
+            m_majorOpcode, m_minorOpcode));
+        return fail();
+    }
+    const int requestSession = message.getSessionId();
+    if (m_timeLimit) {
+        message.setTimeLimit(*m_timeLimit);
+    }
+    if (!carry(message)) {
         return fail();
     }
     // A reply carries its payload only in the sealed code part.
@@ -56,11 +100,57 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     if (key == nullptr || message.decrypt(key) < 0) {
         return fail();
     }
+    if (!acceptsSession(requestSession, message.getSessionId())) {
+        ACE_ERROR((LM_WARNING,
+            ACE_TEXT("(%P|%t) MessageDispatcher: the reply to (%d, %d) names session %d, its request %d; refused\n"),
+            m_majorOpcode, m_minorOpcode, message.getSessionId(), requestSession));
+        return fail();
+    }
     m_majorErcode = message.getMajorErcode();
     m_minorErcode = message.getMinorErcode();
     m_sessionId = message.getSessionId();
     m_reply = message.takeBody();
     return true;
+}
+
+bool MessageDispatcher::carry(Message& message)
+{
+    const auto exchange
+        = [&message] { return message.connect() == 0 && message.send() >= 0 && message.receive() == 0; };
+    if (m_waiter == nullptr) {
+        return exchange();
+    }
+    bool carried = false;
+    std::exception_ptr error;
+    {
+        const Waiting waiting(message);
+        m_waiter->wait(
+            [&] {
+                try {
+                    carried = exchange();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            },
+            [&message] { message.cancel(); });
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    return carried;
+}
+
+bool MessageDispatcher::acceptsSession(int requestSession, int replySession) const
+{
+    switch (m_sessionRule) {
+    case SessionRule::Starts:
+        return true;
+    case SessionRule::Ends:
+        return replySession == requestSession || replySession == DbId::m_NullId;
+    case SessionRule::Same:
+        break;
+    }
+    return replySession == requestSession;
 }
 
 bool MessageDispatcher::fail()
@@ -111,4 +201,39 @@ void MessageDispatcher::setSessionCreationDate(const std::string& date)
 std::string MessageDispatcher::getSessionCreationDate()
 {
     return m_sessionCreationDate;
+}
+
+void MessageDispatcher::setWaiter(AbstractExchangeWaiter* waiter)
+{
+    m_waiter = waiter;
+}
+
+bool MessageDispatcher::isWaiting()
+{
+    return m_waitingMessage != nullptr;
+}
+
+void MessageDispatcher::cancelWaiting()
+{
+    if (m_waitingMessage != nullptr) {
+        m_waitingMessage->cancel();
+    }
+}
+
+void MessageDispatcher::runWhenIdle(std::function<void()> job)
+{
+    if (isWaiting()) {
+        m_idleJobs.push_back(std::move(job));
+    } else {
+        job();
+    }
+}
+
+void MessageDispatcher::runIdleJobs()
+{
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(m_idleJobs);
+    for (std::function<void()>& job : jobs) {
+        runWhenIdle(std::move(job));
+    }
 }

@@ -2,28 +2,54 @@
 
 #include "library/database/lib/dbid.h"
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+class AbstractExchangeWaiter;
 class Message;
 
-// One synchronous exchange with the server: connect, send the sealed request, block until the reply has been read
-// and opened, and hand back its two error codes and its payload. Also the process-wide server name and port and
-// the session id and creation date, which every exchange uses and the audit events and window captions show.
+// One exchange with the server: connect, send the sealed request, wait until the reply has been read and opened,
+// and hand back its two error codes and its payload. Also the process-wide server name and port and the session id
+// and creation date, which every exchange uses and the audit events and window captions show.
 //
 // A failed exchange always leaves the error codes (1, 1) and an empty reply, whatever a reply header that arrived
 // said, so that it can never read as success. The server answers one envelope per connection; a server that
 // makes no progress for the channel's stall time-out ends the exchange like a dropped connection. There is no
-// retry, and everything runs on the calling (GUI) thread.
+// retry.
+//
+// The reply header's session id lies outside the sealed part, so a reply cannot move the session: a reply that
+// names another session than its request is a failed exchange, unless the dispatcher was told that this reply
+// starts or ends the session.
+//
+// dispatch() returns only when the exchange has ended, on the calling (GUI) thread. With a waiter installed, the
+// connect, send and receive run inside the waiter, which may process other events meanwhile; an exchange asked
+// for while another one waits fails at once (it would otherwise nest a second wait inside the first), and work
+// that must not run inside a wait defers itself through runWhenIdle().
 class MessageDispatcher
 {
 public:
+    // Which session id a reply may carry.
+    enum class SessionRule
+    {
+        Same, // the request's: every exchange inside a session
+        Starts, // any, which becomes the session id: the log-on and its multi-factor step
+        Ends, // the request's or the null id, which becomes the session id: the end of the session
+    };
+
     // The caller keeps `request` alive until dispatch() has returned.
     MessageDispatcher(int majorOpcode, int minorOpcode, const std::string& request);
     // The request is sealed from where the caller keeps it: a temporary would be gone before dispatch() reads it.
     MessageDispatcher(int majorOpcode, int minorOpcode, std::string&& request) = delete;
 
-    // True only when every step succeeded; then the error codes and the reply are the server's, and the session
-    // id of the reply becomes the process-wide session id.
+    void setSessionRule(SessionRule rule) { m_sessionRule = rule; }
+    // Bounds the whole exchange, beside the stall time-out of each wait.
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+
+    // True only when every step succeeded; then the error codes and the reply are the server's, and the reply's
+    // session id, as the session rule allows it, is the process-wide session id.
     bool dispatch();
     // Connects, sends, receives and opens an envelope already built and sealed.
     bool dispatchMessage(Message& message);
@@ -45,12 +71,32 @@ public:
     static void setSessionCreationDate(const std::string& date);
     static std::string getSessionCreationDate();
 
+    // The waiter of every exchange from now on; null: each exchange blocks its caller. The caller keeps it alive
+    // while it is installed.
+    static void setWaiter(AbstractExchangeWaiter* waiter);
+    // True while an exchange waits in the waiter.
+    static bool isWaiting();
+    // Ends the exchange that waits now like a dropped connection; nothing when none waits.
+    static void cancelWaiting();
+    // Runs `job` now when no exchange waits. Otherwise keeps it, in order with the others kept, and posts it to the
+    // event loop once the exchange has returned, so that it runs after the caller that waited has gone on; a job
+    // that comes due inside the next wait is kept again.
+    static void runWhenIdle(std::function<void()> job);
+
 private:
+    class Waiting;
+
     bool fail();
+    // Connects, sends and receives, in the waiter when one is installed.
+    bool carry(Message& message);
+    bool acceptsSession(int requestSession, int replySession) const;
+    static void runIdleJobs();
 
     int m_majorOpcode;
     int m_minorOpcode;
     const std::string& m_request;
+    SessionRule m_sessionRule = SessionRule::Same;
+    std::optional<std::chrono::milliseconds> m_timeLimit;
     int m_majorErcode = FAILED_ERCODE;
     int m_minorErcode = FAILED_ERCODE;
     std::string m_reply;
@@ -62,4 +108,7 @@ private:
     static int m_serverPort;
     static DbId m_sessionId;
     static std::string m_sessionCreationDate;
+    static AbstractExchangeWaiter* m_waiter;
+    static Message* m_waitingMessage;
+    static std::vector<std::function<void()>> m_idleJobs;
 };

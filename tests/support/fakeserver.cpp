@@ -32,6 +32,7 @@ constexpr int NONCE_LENGTH = 12;
 // The fake refuses requests beyond this, so that a faulty client cannot make it allocate without end.
 constexpr std::uint32_t MAX_REQUEST_PART = 300u * 1024u * 1024u;
 constexpr int LISTEN_BACKLOG = 16;
+constexpr std::int32_t SESSION_ID_FLIPPED_BIT = 0x100;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -506,6 +507,9 @@ void FakeServer::serve(int connection)
     out.bodyLength = std::uint32_t(body.size());
     if (fault.kind == FakeFault::Kind::AnnounceLength) {
         LengthField(out, fault.field) = fault.length;
+    }
+    if (fault.kind == FakeFault::Kind::FlipSessionIdBit) {
+        out.sessionId ^= SESSION_ID_FLIPPED_BIT;
     }
 
     std::string bytes = EncodeHeader(out, fault.kind == FakeFault::Kind::BigEndianHeader);

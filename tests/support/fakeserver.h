@@ -81,6 +81,7 @@ struct FakeFault
         WrongKey, // seals the reply under a key other than the request's
         NonEmptyBody, // also writes the payload into the body part
         BigEndianHeader, // writes the reply header big-endian, with a byte order field of 0
+        FlipSessionIdBit, // flips one bit of the session id in the reply header, which lies outside the sealed part
     };
     // The five length fields of the header, in wire order.
     enum class Length

@@ -17,6 +17,10 @@ void AbstractServerComponent::receiveRequest(
 void AbstractServerComponent::defaultRequestHandler(int majorOpcode, int minorOpcode, const std::string& request)
 {
     MessageDispatcher dispatcher(majorOpcode, minorOpcode, request);
+    // The server may answer the end of the session under the null session id.
+    if (majorOpcode == common::opcode::TERMINATE_USER_SESSION) {
+        dispatcher.setSessionRule(MessageDispatcher::SessionRule::Ends);
+    }
     utils::WaitCursor waitCursor(true);
     const bool exchanged = dispatcher.dispatch();
     // The receivers run with the normal cursor; they may open message boxes or send requests of their own.

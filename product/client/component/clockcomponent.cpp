@@ -1,5 +1,6 @@
 #include "product/client/component/clockcomponent.h"
 
+#include "library/gui/exchangewaiter.h"
 #include "product/client/component/buscodes.h"
 
 #include <QTimer>
@@ -39,5 +40,8 @@ void ClockComponent::receiveRequest(const common::Opcode majorOpcode, const comm
 
 void ClockComponent::handleTimeout()
 {
-    emit deliverEvent(common::evcode::CLOCK_TICK, common::evcode::DEFAULT_MINOR, std::string());
+    // A tick may close windows whose key session ran out: inside a server exchange it waits until the exchange
+    // has returned, each tick still counted.
+    ExchangeWaiter::whenIdle(
+        this, [this] { emit deliverEvent(common::evcode::CLOCK_TICK, common::evcode::DEFAULT_MINOR, std::string()); });
 }

@@ -6,7 +6,8 @@ class QTimer;
 
 // The clock at the foot of the bus: while it runs it sends a tick event up the bus once a minute, which the
 // document windows use for the session-duration countdowns of their keys. The application component starts it
-// when the client starts and stops it when the client ends.
+// when the client starts and stops it when the client ends. A tick that comes due while a server exchange waits
+// goes up once the exchange has returned.
 class ClockComponent : public Component
 {
     Q_OBJECT

@@ -1,13 +1,17 @@
 // The client's entry point: prepares the process, loads the time-zone table and the spell checker's files before
 // any window opens (the dictionary on a worker thread, waited for just before the first window shows), builds the
-// application component (which opens the console) and runs the event loop.
+// application component (which opens the console) and runs the event loop. SIGINT and SIGTERM end the process
+// through that loop (SignalEnding), and every server exchange waits in it with the windows painted (ExchangeWaiter).
 
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/lib/utils.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/sharedicon.h"
 #include "library/gui/spellchecker.h"
+#include "library/network/messagedispatcher.h"
 #include "product/client/component/abstractapplication.h"
 #include "product/client/component/firstwindowgate.h"
+#include "product/client/component/signalending.h"
 #include "product/client/view/applicationcomponent.h"
 #include "resources/clientresources.h"
 #include "schema/document3.pb.h"
@@ -28,11 +32,7 @@
 #include <QTemporaryFile>
 #include <QTranslator>
 
-#include <unistd.h>
-
-#include <array>
 #include <csignal>
-#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -46,54 +46,6 @@ const QString TranslationsResourceFileName = QStringLiteral(":build/client_en.qm
 const QString TimeZoneResourceFileName = QStringLiteral(":resources/resource.tmz");
 const QString DictionaryResourceFileName = QStringLiteral(":resources/resource.dic");
 const QString AffixResourceFileName = QStringLiteral(":resources/resource.aff");
-
-// The spell checker's temporary files, removed by the signal handler too: unlink is safe in a handler, and the
-// copies would otherwise outlive the process. Written before the handler can read them, never changed after.
-constexpr std::size_t MAX_TEMPORARY_PATH = 4096;
-std::array<char, MAX_TEMPORARY_PATH> DictionaryCopyPath {};
-std::array<char, MAX_TEMPORARY_PATH> AffixCopyPath {};
-volatile std::sig_atomic_t TemporaryCopiesExist = 0;
-
-// Only what is safe in a signal handler: write the line to standard error (where Qt's log goes), remove the
-// temporary copies and end the process without running anything else.
-void WriteLine(const char* line)
-{
-    const ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
-    static_cast<void>(written);
-}
-
-[[noreturn]] void EndProcess(const char* line)
-{
-    WriteLine(line);
-    if (TemporaryCopiesExist != 0) {
-        ::unlink(DictionaryCopyPath.data());
-        ::unlink(AffixCopyPath.data());
-    }
-    ::_exit(1);
-}
-
-void signal_handler(int signal)
-{
-    switch (signal) {
-    case SIGINT:
-        EndProcess("Brolvane Client received SIGINT signal!\n");
-    case SIGTERM:
-        EndProcess("Brolvane Client received SIGTERM signal!\n");
-    default:
-        WriteLine("Brolvane Client received unhandled signal!\n");
-        break;
-    }
-}
-
-bool RememberPath(const QString& path, std::array<char, MAX_TEMPORARY_PATH>& target)
-{
-    const QByteArray bytes = path.toLocal8Bit();
-    if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= target.size()) {
-        return false;
-    }
-    std::memcpy(target.data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
-}
 
 // The time-zone table is read from a temporary copy that is gone again before the first window opens.
 bool LoadTimeZoneTable()
@@ -122,11 +74,11 @@ template <class Record> void RegisterRecord(const char* name)
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (std::signal(SIGINT, signal_handler) == SIG_ERR) {
+    if (!SignalEnding::installHandler(SIGINT)) {
         qCritical("Cannot register signal handler for SIGINT!");
         return 1;
     }
-    if (std::signal(SIGTERM, signal_handler) == SIG_ERR) {
+    if (!SignalEnding::installHandler(SIGTERM)) {
         qCritical("Cannot register signal handler for SIGTERM!");
         return 1;
     }
@@ -138,16 +90,15 @@ int main(int argc, char** argv)
     resources::InitClientResources();
     int result = 1;
     {
-        // Both files exist, and the signal handler knows them, before anything is written into them.
+        // Both files exist, and the signal ending knows them, before anything is written into them.
         const QString copyTemplate = QDir::tempPath() + QLatin1Char('/') + ApplicationName + QStringLiteral(".XXXXXX");
         QTemporaryFile dictionaryFile(copyTemplate);
         QTemporaryFile affixFile(copyTemplate);
-        if (!dictionaryFile.open() || !affixFile.open() || !RememberPath(dictionaryFile.fileName(), DictionaryCopyPath)
-            || !RememberPath(affixFile.fileName(), AffixCopyPath)) {
+        if (!dictionaryFile.open() || !affixFile.open() || !SignalEnding::removeAtEnd(dictionaryFile.fileName())
+            || !SignalEnding::removeAtEnd(affixFile.fileName())) {
             qCritical("Cannot create the spell checker's temporary files!");
             return 1;
         }
-        TemporaryCopiesExist = 1;
         const QString dictionaryPath = utils::CopyResourceToTempororyFile(DictionaryResourceFileName, dictionaryFile);
         const QString affixPath = utils::CopyResourceToTempororyFile(AffixResourceFileName, affixFile);
         if (dictionaryPath.isEmpty() || affixPath.isEmpty()) {
@@ -160,6 +111,12 @@ int main(int argc, char** argv)
         spellChecker.resetInBackground();
 
         auto* application = new AbstractApplication(argc, argv);
+        // From here a signal ends the process through the event loop, and every exchange waits with the windows
+        // painted and a way out.
+        new SignalEnding(application);
+        // It keeps its dialog, which goes before the application object.
+        auto exchangeWaiter = std::make_unique<ExchangeWaiter>();
+        MessageDispatcher::setWaiter(exchangeWaiter.get());
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         ACE_LOG_MSG->open(qUtf8Printable(ApplicationName), ACE_Log_Msg::SYSLOG);
         QApplication::setWindowIcon(sharedicon::Icon(":icons/32x32/shield_key.png"));
@@ -178,6 +135,8 @@ int main(int argc, char** argv)
             qCritical("Cannot load the time-zone table from %s!", qUtf8Printable(TimeZoneResourceFileName));
             // The worker still reads the copies that are about to go.
             spellChecker.waitUntilReady();
+            MessageDispatcher::setWaiter(nullptr);
+            exchangeWaiter.reset();
             delete application;
             return 1;
         }
@@ -199,10 +158,12 @@ int main(int argc, char** argv)
             qCritical("Brolvane Client uncaught exception!");
             result = 1;
         }
+        MessageDispatcher::setWaiter(nullptr);
+        exchangeWaiter.reset();
         delete application;
         // Without a window ever shown the worker may still read the copies, which go at the end of this block.
         spellChecker.waitUntilReady();
-        TemporaryCopiesExist = 0;
+        SignalEnding::forgetTemporaryFiles();
     }
     return result;
 }

@@ -114,6 +114,8 @@ void ServerComponent::receiveRequest(
 void ServerComponent::authenticateUserRequestHandler(int majorOpcode, int minorOpcode, const std::string& request)
 {
     MessageDispatcher dispatcher(majorOpcode, minorOpcode, request);
+    // The log-on's reply starts the session.
+    dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     if (!dispatcher.dispatch()) {
         emit deliverReply(majorOpcode, minorOpcode, request, common::ercode::EXCHANGE_FAILED_MAJOR,
             common::ercode::EXCHANGE_FAILED_MINOR, std::string());

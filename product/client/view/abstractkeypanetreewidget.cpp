@@ -1,11 +1,11 @@
 #include "product/client/view/abstractkeypanetreewidget.h"
 
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/linguist.h"
 #include "product/client/view/keyrowlayout.h"
 
 #include <QHeaderView>
 #include <QIcon>
-#include <QTimer>
 
 namespace {
 
@@ -78,7 +78,7 @@ void AbstractKeyPaneTreeWidget::scheduleResize()
 {
     if (!m_resizePending) {
         m_resizePending = true;
-        QTimer::singleShot(0, this, [this] {
+        ExchangeWaiter::later(this, [this] {
             if (m_resizePending) {
                 resizeColumnsToContents();
             }

@@ -349,6 +349,8 @@ bool ConsoleView::verifyMultiFactorCode()
         return false;
     }
     MessageDispatcher dispatcher(VERIFY_MULTI_FACTOR_OPCODE, DIRECT_MINOR_OPCODE, bytes);
+    // The log-on's second step may give the session its id.
+    dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     if (!dispatcher.dispatch()) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include "library/core/proxy/keyreader.h"
 #include "library/database/lib/clock.h"
 #include "library/database/lib/dbid.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/itemtype.h"
 #include "library/gui/linguist.h"
 #include "library/gui/recorditem.h"
@@ -570,7 +571,8 @@ void DocumentBrowserView::noItemSelected()
 void DocumentBrowserView::clipboardChanged(QClipboard::Mode mode)
 {
     if (mode == QClipboard::Clipboard) {
-        m_actions[PasteAction]->setEnabled(clipboardHoldsDocument());
+        // Another program's clipboard changes while an exchange waits too; the window follows once it returned.
+        ExchangeWaiter::whenIdle(this, [this] { m_actions[PasteAction]->setEnabled(clipboardHoldsDocument()); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
 #include "library/core/proxy/messagewriter.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/linguist.h"
 #include "product/client/view/messageviewer.h"
 #include "product/client/view/recordmimedata.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -358,7 +358,8 @@ void MessageBrowserMainPaneTreeWidget::scheduleRecipients()
         return;
     }
     m_recipientsScheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    // Filling asks the server: never inside another exchange's wait.
+    ExchangeWaiter::later(this, [this] {
         m_recipientsScheduled = false;
         fillVisibleRecipients();
     });

@@ -7,6 +7,7 @@
 #include "library/core/proxy/messagewriter.h"
 #include "library/database/lib/clock.h"
 #include "library/database/lib/dbtimestamp.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/linguist.h"
 #include "library/gui/serverexchange.h"
 #include "library/gui/textreader.h"
@@ -423,13 +424,10 @@ void MessageReaderView::openCreatedMessage(const BusRequestOutcome& outcome)
     }
     // The editor opens once every window has handled the insert, and only while this reader is still there;
     // then the reader has done its work.
-    QMetaObject::invokeMethod(
-        this,
-        [this, bytes] {
-            emit deliverRequest(common::opcode::OPEN_MESSAGE_EDITOR, common::opcode::DEFAULT_MINOR, bytes);
-            close();
-        },
-        Qt::QueuedConnection);
+    ExchangeWaiter::later(this, [this, bytes] {
+        emit deliverRequest(common::opcode::OPEN_MESSAGE_EDITOR, common::opcode::DEFAULT_MINOR, bytes);
+        close();
+    });
 }
 
 void MessageReaderView::receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,

@@ -4,6 +4,7 @@
 #include "library/security/cryptographer.h"
 #include "tests/support/acelogcapture.h"
 #include "tests/support/fakeserver.h"
+#include "tests/support/threadwaiter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,6 +12,8 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +25,9 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <thread>
+#include <vector>
 
 using testsupport::FakeFault;
 using testsupport::FakeReply;
@@ -296,22 +301,58 @@ TEST_F(ExchangeTest, ReplyErrorCodeOneReadsAsZeroMajorAndMinorApart)
     }
 }
 
-TEST_F(ExchangeTest, EverySuccessfulReplyGivesItsSessionId)
+// The reply header's session id lies outside the sealed part: only a reply that starts or ends the session may
+// name another one than its request.
+TEST_F(ExchangeTest, AReplyMovesTheSessionOnlyWhenItStartsOrEndsIt)
 {
-    server.handle(OPCODE, 1, FakeServer::echo());
+    using Rule = MessageDispatcher::SessionRule;
+    constexpr int SESSION = 4711;
+    const struct
+    {
+        const char* name;
+        Rule rule;
+        int requestSession;
+        int replySession;
+        FakeFault fault;
+        bool accepted;
+    } cases[] = {
+        { "the request's session", Rule::Same, SESSION, SESSION, {}, true },
+        { "another session", Rule::Same, SESSION, SESSION + 1, {}, false },
+        { "one bit flipped on the way", Rule::Same, SESSION, SESSION, FakeFault::of(FakeFault::Kind::FlipSessionIdBit),
+            false },
+        { "the null session inside a session", Rule::Same, SESSION, NULL_SESSION, {}, false },
+        { "a session before there is one", Rule::Same, NULL_SESSION, 12, {}, false },
+        { "the log-on's new session", Rule::Starts, NULL_SESSION, 12, {}, true },
+        { "a new session from the second log-on step", Rule::Starts, SESSION, SESSION + 1, {}, true },
+        { "the end of the session under the null session", Rule::Ends, SESSION, NULL_SESSION, {}, true },
+        { "the end of the session under its own id", Rule::Ends, SESSION, SESSION, {}, true },
+        { "the end of the session under another one", Rule::Ends, SESSION, 99, {}, false },
+    };
+    server.handle(OPCODE, 1, [](const FakeRequest&) { return FakeReply { 0, 0, "reply" }; });
     const std::string request = "r";
-    for (const std::int32_t session : { 4711, 0x01020304, NULL_SESSION, 12 }) {
-        SCOPED_TRACE(session);
-        server.setSessionId(session);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageDispatcher::setSessionId(c.requestSession);
+        server.setSessionId(c.replySession);
+        server.setFault(c.fault);
+        server.clearRequests();
         MessageDispatcher dispatcher(OPCODE, 1, request);
-        ASSERT_TRUE(dispatcher.dispatch());
-        EXPECT_EQ(MessageDispatcher::getSessionId(), session);
+        dispatcher.setSessionRule(c.rule);
+
+        EXPECT_EQ(dispatcher.dispatch(), c.accepted);
+        ASSERT_EQ(server.requestCount(), 1u);
+        EXPECT_EQ(server.requests().front().header.sessionId, c.requestSession);
+        if (c.accepted) {
+            EXPECT_TRUE(dispatcher.noEr());
+            EXPECT_EQ(dispatcher.getReply(), "reply");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), c.replySession);
+        } else {
+            EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+            EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+            EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
+        }
     }
-    // The next request carries the adopted session id.
-    server.clearRequests();
-    MessageDispatcher next(OPCODE, 1, request);
-    ASSERT_TRUE(next.dispatch());
-    EXPECT_EQ(server.requests().front().header.sessionId, 12);
 }
 
 TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
@@ -320,6 +361,7 @@ TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
     server.setSessionId(31);
     const std::string request = "r";
     MessageDispatcher dispatcher(OPCODE, 1, request);
+    dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     ASSERT_TRUE(dispatcher.dispatch());
     EXPECT_EQ(dispatcher.getReply(), "");
     EXPECT_TRUE(dispatcher.noEr());
@@ -330,6 +372,7 @@ TEST_F(ExchangeTest, BigEndianReplyHeaderIsReadByteSwapped)
 {
     server.handle(OPCODE, MINOR_OPCODE, [](const FakeRequest&) { return FakeReply { 1, 0x0A0B0C0D, "big" }; });
     server.setSessionId(0x01020304);
+    MessageDispatcher::setSessionId(0x01020304);
     server.setFault(FakeFault::of(FakeFault::Kind::BigEndianHeader));
     const std::string request = "r";
     MessageDispatcher dispatcher(OPCODE, MINOR_OPCODE, request);
@@ -444,7 +487,8 @@ TEST_F(ExchangeTest, HostNameResolvesForEitherAddressFamily)
     EXPECT_EQ(dispatcher.getReply(), request);
 }
 
-// A server that stops answering ends the exchange within the stall time-out, exactly like a dropped connection.
+// A server that stops answering ends the exchange within the stall time-out, exactly like a dropped connection; so
+// does a cancel wherever the exchange waits, long before the time-out.
 TEST_F(ExchangeTest, AStalledServerFailsTheExchangeLikeADroppedConnection)
 {
     constexpr int KEPT_SESSION = 4242;
@@ -465,25 +509,60 @@ TEST_F(ExchangeTest, AStalledServerFailsTheExchangeLikeADroppedConnection)
         { "never reads a long request", FakeFault(), unread.port(), longRequest, true },
         { "never completes the connection", FakeFault(), full.port(), "anyone there?", false },
     };
+    enum class Ending
+    {
+        StallTimeout,
+        WaitersCancel,
+        DispatchersCancel, // MessageDispatcher::cancelWaiting, as the end on a signal calls it
+    };
+    const struct
+    {
+        const char* name;
+        Ending ending;
+    } endings[] = {
+        { "the short stall time-out", Ending::StallTimeout },
+        { "the waiter's cancel", Ending::WaitersCancel },
+        { "the dispatcher's cancel", Ending::DispatchersCancel },
+    };
     server.handle(OPCODE, 1, FakeServer::echo());
-    MessageChannel::setStallTimeout(SHORT_STALL_TIMEOUT);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        server.setFault(c.fault);
-        MessageDispatcher::setServerPort(c.port != 0 ? c.port : server.port());
-        MessageDispatcher::setSessionId(KEPT_SESSION);
-        testsupport::AceLogCapture log;
-        MessageDispatcher dispatcher(OPCODE, 1, c.request);
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        MessageChannel::setStallTimeout(
+            e.ending == Ending::StallTimeout ? SHORT_STALL_TIMEOUT : MessageChannel::STALL_TIMEOUT);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            server.setFault(c.fault);
+            MessageDispatcher::setServerPort(c.port != 0 ? c.port : server.port());
+            MessageDispatcher::setSessionId(KEPT_SESSION);
+            testsupport::AceLogCapture log;
+            bool waiting = e.ending == Ending::StallTimeout;
+            std::optional<testsupport::ThreadWaiter> waiter;
+            if (e.ending != Ending::StallTimeout) {
+                waiter.emplace([&](pid_t worker, const std::function<void()>& cancel) {
+                    waiting = MessageDispatcher::isWaiting();
+                    // Asleep in its wait on the connection.
+                    ASSERT_TRUE(WaitUntil([&] { return ThreadState(worker) == 'S'; }));
+                    if (e.ending == Ending::DispatchersCancel) {
+                        MessageDispatcher::cancelWaiting();
+                    } else {
+                        cancel();
+                    }
+                });
+            }
+            MessageDispatcher dispatcher(OPCODE, 1, c.request);
 
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(dispatcher.dispatch());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
-        EXPECT_EQ(dispatcher.getMajorErcode(), 1);
-        EXPECT_EQ(dispatcher.getMinorErcode(), 1);
-        EXPECT_EQ(dispatcher.getReply(), "");
-        EXPECT_EQ(MessageDispatcher::getSessionId(), KEPT_SESSION);
-        if (c.logsTheStall) {
-            EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: no progress for 200 ms"));
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(dispatcher.dispatch());
+            EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
+            EXPECT_TRUE(waiting);
+            EXPECT_FALSE(MessageDispatcher::isWaiting());
+            EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+            EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+            EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_EQ(MessageDispatcher::getSessionId(), KEPT_SESSION);
+            if (c.logsTheStall && e.ending == Ending::StallTimeout) {
+                EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: no progress for 200 ms"));
+            }
         }
     }
 }
@@ -531,6 +610,47 @@ TEST_F(ExchangeTest, ASignalDuringTheReplyReadDoesNotFailTheExchange)
     EXPECT_TRUE(delivered);
     EXPECT_EQ(InterruptingSignal::count(), SIGNALS);
     EXPECT_EQ(dispatcher.getReply(), "answered after signals");
+}
+
+// Work that comes due while an exchange waits runs from the event loop after the exchange has returned, in order;
+// with none waiting it runs at once.
+TEST_F(ExchangeTest, JobsThatComeDueDuringAWaitRunAfterTheExchangeReturned)
+{
+    server.handle(OPCODE, 1, FakeServer::echo());
+    std::vector<std::string> ran;
+    MessageDispatcher::runWhenIdle([&] { ran.push_back("before"); });
+    EXPECT_EQ(ran, std::vector<std::string> { "before" });
+    ran.clear();
+
+    const testsupport::ThreadWaiter waiter([&](pid_t, const std::function<void()>&) {
+        MessageDispatcher::runWhenIdle([&] { ran.push_back("first"); });
+        MessageDispatcher::runWhenIdle([&] { ran.push_back("second"); });
+    });
+    const std::string request = "r";
+    MessageDispatcher dispatcher(OPCODE, 1, request);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_TRUE(ran.empty()) << "the caller that waited goes on first";
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return ran.size() == 2;
+    }));
+    EXPECT_EQ(ran, (std::vector<std::string> { "first", "second" }));
+}
+
+TEST_F(ExchangeTest, ATimeLimitBoundsTheWholeExchange)
+{
+    server.handle(OPCODE, 1, FakeServer::echo());
+    server.setFault(FakeFault::of(FakeFault::Kind::StallBeforeAnswer));
+    const std::string request = "r";
+    MessageDispatcher dispatcher(OPCODE, 1, request);
+    dispatcher.setTimeLimit(SHORT_STALL_TIMEOUT);
+    testsupport::AceLogCapture log;
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(dispatcher.dispatch());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, STALL_ENDED_WITHIN);
+    EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+    EXPECT_TRUE(log.contains(LM_NOTICE, "MessageChannel: the exchange ran out of its time limit"));
 }
 
 TEST(MessageDispatcher, ServerPortOutsideTheAcceptedRangeKeepsTheStoredPort)

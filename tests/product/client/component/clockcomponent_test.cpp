@@ -1,5 +1,8 @@
+#include "library/network/messagedispatcher.h"
 #include "product/client/component/clockcomponent.h"
 #include "tests/product/client/component/recordingcomponent.h"
+#include "tests/support/fakeserver.h"
+#include "tests/support/threadwaiter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -105,6 +108,33 @@ TEST_F(ClockComponentTest, ConnectingItsSignalsAgainDoesNotDoubleTheTicks)
     }
     QCoreApplication::processEvents();
     EXPECT_THAT(m_log, ElementsAre("above event -3 1 "));
+}
+
+// A tick may close windows: inside a server exchange's wait it waits too, and every tick still goes up.
+TEST_F(ClockComponentTest, TicksThatComeDueWhileAnExchangeWaitsGoUpAfterItReturned)
+{
+    testsupport::FakeServer server;
+    server.handle(41, 1, testsupport::FakeServer::echo());
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(server.port());
+    MessageDispatcher::setSessionId(testsupport::FakeServer::NULL_SESSION_ID);
+    std::size_t upDuringTheWait = 0;
+    const testsupport::ThreadWaiter waiter([&](pid_t, const std::function<void()>&) {
+        m_clock.handleTimeout();
+        m_clock.handleTimeout();
+        upDuringTheWait = m_log.size();
+    });
+    const std::string request = "r";
+    MessageDispatcher dispatcher(41, 1, request);
+    ASSERT_TRUE(dispatcher.dispatch());
+    EXPECT_EQ(upDuringTheWait, 0u);
+    EXPECT_THAT(m_log, IsEmpty()) << "the caller that waited goes on first";
+
+    const QDeadlineTimer deadline(10000);
+    while (m_log.size() < 2 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_THAT(m_log, ElementsAre("above event -3 1 ", "above event -3 1 "));
 }
 
 } // namespace

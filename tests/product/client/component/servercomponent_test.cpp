@@ -42,7 +42,7 @@ const FakeServer::Key SESSION_KEY { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x
     0xee, 0xff };
 const std::string SESSION_KEY_TEXT = "\\x00112233445566778899AAbbCCddEEff";
 constexpr int SESSION_ID = 4711;
-// The session id that the fake server writes into every reply header, which the transport adopts.
+// The session id that the fake server writes into every reply header; the transport takes it from the log-on.
 constexpr int HEADER_SESSION_ID = 17;
 
 // The plain texts of a log-on reply's encrypted pairs, by value name ("server_time_stamp" for
@@ -176,7 +176,11 @@ TEST_F(ServerComponentTest, PassesEachExchangeUpAsExactlyOneReplyUnderTheRequest
             "above reply 41 -35 request -1 1 " },
         { "a reply that does not open", FakeFault::of(FakeFault::Kind::WrongTag), { 0, 0, "reply" },
             "above reply 41 -35 request -1 1 " },
+        { "a reply that names another session", FakeFault::of(FakeFault::Kind::FlipSessionIdBit), { 0, 0, "reply" },
+            "above reply 41 -35 request -1 1 " },
     };
+    // Inside the session that the server answers under.
+    MessageDispatcher::setSessionId(HEADER_SESSION_ID);
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         log.clear();
@@ -185,6 +189,20 @@ TEST_F(ServerComponentTest, PassesEachExchangeUpAsExactlyOneReplyUnderTheRequest
         component.receiveRequest(41, -35, "request");
         EXPECT_THAT(log, ElementsAre(item.expected));
     }
+}
+
+// The server may answer the end of the session under the null session id, which then ends it in the client too;
+// no other reply may move the session.
+TEST_F(ServerComponentTest, TakesTheNullSessionIdOnlyFromTheEndOfTheSession)
+{
+    server.setDefaultHandler([](const FakeRequest&) { return FakeReply { 0, 0, "" }; });
+    server.setSessionId(FakeServer::NULL_SESSION_ID);
+    MessageDispatcher::setSessionId(HEADER_SESSION_ID);
+    component.receiveRequest(41, 1, "request");
+    EXPECT_EQ(MessageDispatcher::getSessionId(), HEADER_SESSION_ID);
+    component.receiveRequest(4, 1, "");
+    EXPECT_EQ(MessageDispatcher::getSessionId(), FakeServer::NULL_SESSION_ID);
+    EXPECT_THAT(log, ElementsAre("above reply 41 1 request -1 1 ", "above reply 4 1  0 0 "));
 }
 
 TEST_F(ServerComponentTest, ShowsTheWaitCursorOnlyDuringTheExchange)

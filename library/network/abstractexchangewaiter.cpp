@@ -1,0 +1,3 @@
+#include "library/network/abstractexchangewaiter.h"
+
+AbstractExchangeWaiter::~AbstractExchangeWaiter() = default;

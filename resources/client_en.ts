@@ -4126,6 +4126,10 @@
         <translation>The document contains %1 excess characters.&lt;br /&gt;Please delete at least %1 characters.</translation>
     </message>
     <message>
+        <source>DocumentNotSaved</source>
+        <translation>The document "%1" was not saved: the server did not accept the change or could not be reached.</translation>
+    </message>
+    <message>
         <source>RevisionHistory</source>
         <translation>Revision History</translation>
     </message>

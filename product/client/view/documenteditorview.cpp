@@ -29,6 +29,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 #include "schema/selectdocumentwebpagereply3.pb.h"
 #include "schema/selectdocumentwebpagerequest3.pb.h"
+#include "schema/updatedocumentreply3.pb.h"
 #include "schema/updatedocumentrequest3.pb.h"
 #include "schema/updatedocumentwebpagerequest3.pb.h"
 
@@ -102,6 +103,14 @@ QString DecodeBody(const std::string& body)
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForHtml(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
     return decoder.decode(bytes);
+}
+
+// True when an update reply says that the server changed the document: it answers a refusal with error codes
+// (0, 0) too, and a return code of 0.
+bool IsChanged(const std::string& reply)
+{
+    brv::data::UpdateDocumentReply update;
+    return update.ParseFromString(reply) && update.return_code() != 0;
 }
 
 // Only the tool-bar and dock areas that a window can hold.
@@ -471,20 +480,24 @@ void DocumentEditorView::receiveReply(const common::Opcode majorOpcode, const co
     if (m_pending && !m_pending->accepted && m_pending->majorOpcode == majorOpcode
         && m_pending->minorOpcode == minorOpcode && m_pending->request == request) {
         m_pending->accepted = accepted;
+        m_pending->reply = reply;
         return;
     }
-    if (majorOpcode == UPDATE_DOCUMENT && accepted) {
+    if (majorOpcode == UPDATE_DOCUMENT && accepted && IsChanged(reply)) {
         mergeUpdatedDocument(request);
     }
     AbstractMainWindow::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
 bool DocumentEditorView::deliverAndConfirm(
-    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request)
+    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request, std::string* reply)
 {
-    m_pending = PendingRequest { majorOpcode, minorOpcode, request, std::nullopt };
+    m_pending = PendingRequest { majorOpcode, minorOpcode, request, std::nullopt, std::string() };
     emit deliverRequest(majorOpcode, minorOpcode, request);
     const bool accepted = m_pending && m_pending->accepted.value_or(false);
+    if (accepted && reply != nullptr) {
+        *reply = std::move(m_pending->reply);
+    }
     m_pending.reset();
     return accepted;
 }
@@ -568,7 +581,11 @@ bool DocumentEditorView::saveDocument(common::Opcode minorOpcode)
     document.set_document_name(m_document.document_name());
     document.set_document_body(body);
     std::string bytes;
-    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(UPDATE_DOCUMENT, minorOpcode, bytes)) {
+    std::string reply;
+    // A refusal comes back with error codes (0, 0) as well: only the reply's return code tells a changed document.
+    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(UPDATE_DOCUMENT, minorOpcode, bytes, &reply)
+        || !IsChanged(reply)) {
+        warn(tr("DocumentNotSaved").arg(QString::fromStdString(m_document.document_name())));
         return false;
     }
     m_document.set_document_body(body);
@@ -824,7 +841,7 @@ void DocumentEditorView::newUrl(Url url)
     if (!listed) {
         m_unlistedUrl = text;
     }
-    showChangeRefused(tr("WebpageNotAdded").arg(url.toDisplayString()));
+    warn(tr("WebpageNotAdded").arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::urlListed(Url url)
@@ -867,7 +884,7 @@ void DocumentEditorView::editUrl(Url url)
         item->setStatusTip(previous);
     }
     m_urlDockWidget->getDescriptionLabel()->setText(previous.isEmpty() ? QStringLiteral(" ") : previous);
-    showChangeRefused(tr("WebpageNotChanged").arg(url.toDisplayString()));
+    warn(tr("WebpageNotChanged").arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::removeUrl(QListWidgetItem* item)
@@ -895,14 +912,14 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
         return;
     }
     if (!deliverAndConfirm(DELETE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes)) {
-        showChangeRefused(tr("WebpageNotRemoved").arg(url.toDisplayString()));
+        warn(tr("WebpageNotRemoved").arg(url.toDisplayString()));
         return;
     }
     m_descriptions.erase(url.toString());
     delete item;
 }
 
-void DocumentEditorView::showChangeRefused(const QString& text)
+void DocumentEditorView::warn(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.exec();

@@ -29,6 +29,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -98,6 +100,41 @@ std::string KeyReply(int keys, int sqlc = 0)
     }
     return reply.SerializeAsString();
 }
+
+const QString NOT_SAVED_WELCOME = QStringLiteral(
+    "The document \"Welcome\" was not saved: the server did not accept the change or could not be reached.");
+
+// A select of one document, as a window opens it.
+std::string SelectRequest(int documentId)
+{
+    brv::data::SelectDocumentRequest select;
+    select.set_document_id(documentId);
+    return select.SerializeAsString();
+}
+
+// The demo server's documents on a fake server that the dispatcher talks to, and a window that asks for them once
+// the test has wired it to the bus.
+struct DemoDocuments
+{
+    DemoDocuments()
+    {
+        directory.addDemo();
+        keys.addDemo();
+        contents.addDemo();
+        contents.teach(server);
+        CryptographerSingleton::instance()->clear();
+        MessageDispatcher::setServerName("127.0.0.1");
+        MessageDispatcher::setServerPort(server.port());
+    }
+
+    testsupport::FakeDirectory directory;
+    testsupport::FakeDocumentKeys keys;
+    testsupport::FakeDocumentContents contents { [this](int id) { return directory.document(id); },
+        [this](int user, int document) { return keys.documentKey(user, document); } };
+    // Stopped before the stores it answers from go.
+    FakeServer server;
+    AbstractViewWindow sender { nullptr };
+};
 
 class DocumentEditorManagerTest : public testing::Test
 {
@@ -265,20 +302,9 @@ TEST_F(DocumentEditorManagerTest, TheDemoDocumentsKeepWhatIsSavedAsRevisions)
 {
     testsupport::PinnedTimeZone zone("UTC");
     testsupport::PinnedClock clock("2025-05-06 07:08:09");
-    FakeServer server;
-    testsupport::FakeDirectory directory;
-    directory.addDemo();
-    testsupport::FakeDocumentKeys keys;
-    keys.addDemo();
-    testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
-        [&keys](int user, int document) { return keys.documentKey(user, document); });
-    contents.addDemo();
-    contents.teach(server);
-    CryptographerSingleton::instance()->clear();
-    MessageDispatcher::setServerName("127.0.0.1");
-    MessageDispatcher::setServerPort(server.port());
-    AbstractViewWindow sender(nullptr);
-    ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
+    DemoDocuments demo;
+    ASSERT_TRUE(application.connectAbstractViewWindow(&demo.sender));
+    AbstractViewWindow& sender = demo.sender;
     brv::data::SelectDocumentRequest welcome;
     welcome.set_document_id(1000);
 
@@ -335,6 +361,37 @@ TEST_F(DocumentEditorManagerTest, TheDemoDocumentsKeepWhatIsSavedAsRevisions)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Quarterly Report Q1 [127.0.0.1]"));
     EXPECT_TRUE(editor->getEditor()->isReadOnly());
     EXPECT_FALSE(editor->getRevisionDockWidget()->toggleViewAction()->isEnabled());
+}
+
+// The demo server refuses a save of a document deleted meanwhile, as the server does: the editor keeps the text and
+// says that it was not saved, so that the refusal can be seen in the running client.
+TEST_F(DocumentEditorManagerTest, TheDemoServerRefusesASaveOfADeletedDocument)
+{
+    DemoDocuments demo;
+    demo.directory.teachChanges(demo.server);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&demo.sender));
+    emit demo.sender.deliverRequest(41, -35, SelectRequest(1000));
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    QPointer<DocumentEditorView> editor = TopLevel<DocumentEditorView>()[0];
+    QTextCursor cursor(editor->getLiveText());
+    cursor.insertText(QStringLiteral("Kept after the delete. "));
+
+    // The delete closes the editor, which asks first; its save is refused and the window stays.
+    brv::data::DeleteDocumentRequest deleted;
+    deleted.set_document_id(1000);
+    deleted.set_document_name("Welcome");
+    testsupport::ModalDialogDriver driver;
+    testsupport::ModalDialogDriver::ShownMessageBox refused;
+    driver.expect(testsupport::ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Save));
+    driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&refused, QMessageBox::Ok));
+    emit demo.sender.deliverRequest(7, 1, deleted.SerializeAsString());
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(refused.text, NOT_SAVED_WELCOME);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->getLiveText()->isModified());
+    EXPECT_THAT(editor->getEditor()->toPlainText().toStdString(), testing::HasSubstr("Kept after the delete."));
+    editor->getLiveText()->setModified(false);
 }
 
 } // namespace

@@ -4104,6 +4104,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentEditorManager</name>
+    <message>
+        <source>DocumentNotOpened</source>
+        <translation>The document could not be opened: the server could not be reached, did not answer, or did not send the document.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentEditorView</name>
     <message>
         <source>ApplyUpdatedOptions?</source>

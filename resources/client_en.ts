@@ -4141,6 +4141,14 @@
         <translation>Revision History</translation>
     </message>
     <message>
+        <source>RevisionNotRead</source>
+        <translation>The revision (%1) could not be read from the server.</translation>
+    </message>
+    <message>
+        <source>RevisionsNotListed</source>
+        <translation>The revisions could not be listed: the server could not be reached or did not answer.</translation>
+    </message>
+    <message>
         <source>UrlAttachments</source>
         <translation>URL Attachments</translation>
     </message>
@@ -4175,6 +4183,10 @@
     <message>
         <source>WebpageNotRemoved</source>
         <translation>The server did not remove the webpage (%1) from the document.</translation>
+    </message>
+    <message>
+        <source>WebpagesNotListed</source>
+        <translation>The web links could not be listed: the server could not be reached or did not answer.</translation>
     </message>
     <message>
         <source>for</source>

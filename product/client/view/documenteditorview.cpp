@@ -658,6 +658,9 @@ void DocumentEditorView::toggleRevisionHistory(bool checked)
     {
         const utils::WaitCursor waitCursor;
         if (!serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISIONS_MINOR)) {
+            // A line in the list, so that an unknown history never looks like an empty one.
+            auto* line = new QListWidgetItem(tr("RevisionsNotListed"), m_revisionListWidget);
+            line->setFlags(Qt::NoItemFlags);
             return;
         }
     }
@@ -687,7 +690,7 @@ void DocumentEditorView::toggleRevisionHistory(bool checked)
 
 void DocumentEditorView::revisionClicked(QListWidgetItem* item)
 {
-    if (item == nullptr) {
+    if (item == nullptr || !item->data(Qt::UserRole).isValid()) {
         return;
     }
     const std::string from = item->data(Qt::UserRole).toString().toStdString();
@@ -696,13 +699,14 @@ void DocumentEditorView::revisionClicked(QListWidgetItem* item)
     request.mutable_sys_period()->set_from(from);
     request.mutable_sys_period()->set_to(from);
     brv::data::SelectDocumentReply reply;
-    if (!serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISION_MINOR)) {
+    const bool read = serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISION_MINOR);
+    // Another revision's text stays on show no longer than until the server answers for this one.
+    m_revisionText->clear();
+    if (!read || reply.document_size() != 1) {
+        warn(tr("RevisionNotRead").arg(item->text()));
         return;
     }
-    m_revisionText->clear();
-    if (reply.document_size() == 1) {
-        m_revisionText->setHtml(DecodeBody(reply.document(0).document_body()));
-    }
+    m_revisionText->setBodyHtml(DecodeBody(reply.document(0).document_body()));
 }
 
 void DocumentEditorView::exportDocumentToTextFile()
@@ -791,8 +795,14 @@ void DocumentEditorView::toggleUrlAttachments(bool checked)
     brv::data::SelectDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
     brv::data::SelectDocumentWebpageReply reply;
+    QLabel* label = m_urlDockWidget->getDescriptionLabel();
     if (!serverexchange::Exchange(SELECT_DOCUMENT_WEBPAGE, request, reply)) {
+        // The links already listed stay; the line says that the list may be incomplete.
+        label->setText(tr("WebpagesNotListed"));
         return;
+    }
+    if (label->text() == tr("WebpagesNotListed")) {
+        label->setText(QStringLiteral(" "));
     }
     for (const brv::data::DocumentWebpage& webpage : reply.document_webpage()) {
         Url url(QString::fromStdString(webpage.document_webpage_url()));

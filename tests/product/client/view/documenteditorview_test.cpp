@@ -603,6 +603,54 @@ TEST_F(DocumentEditorViewTest, ListsRevisionsShowsOneReadOnlyAndReturnsToTheLive
     window->getLiveText()->setModified(false);
 }
 
+// A revision list that cannot be had shows a line saying so, never an empty history; a revision that cannot be read
+// says so and leaves no other revision's text on show.
+TEST_F(DocumentEditorViewTest, SaysWhenTheRevisionsCannotBeListedOrRead)
+{
+    testsupport::PinnedTimeZone zone("UTC");
+    open(MakeDocument(ALL));
+    QListWidget* list = window->getRevisionListWidget();
+    QAction* history = window->getRevisionDockWidget()->toggleViewAction();
+
+    // No handler: the fake server closes the connection without an answer.
+    history->trigger();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(),
+        QStringLiteral("The revisions could not be listed: the server could not be reached or did not answer."));
+    EXPECT_EQ(list->item(0)->flags(), Qt::NoItemFlags);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(server.requestCount(), 1u);
+    history->trigger();
+
+    ServeOneRevision(server, "<p>Old text</p>");
+    history->trigger();
+    ASSERT_EQ(list->count(), 1);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(window->getEditor()->toPlainText(), QStringLiteral("Old text"));
+
+    const struct
+    {
+        const char* name;
+        FakeReply reply;
+    } failures[] = {
+        { "refused", { 3, 0, {} } },
+        { "no revision", { 0, 0, brv::data::SelectDocumentReply().SerializeAsString() } },
+        { "garbled", { 0, 0, std::string("\xff\xff\xff", 3) } },
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        server.handle(41, -4, [&failure](const FakeRequest&) { return failure.reply; });
+        ModalDialogDriver driver;
+        SeenBox seen;
+        driver.expect(Click(QMessageBox::Ok, &seen));
+        emit list->itemClicked(list->item(0));
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(seen.text,
+            QStringLiteral("The revision (Budget revised 2025-02-01 08:00:00) could not be read from the server."));
+        EXPECT_TRUE(window->getEditor()->toPlainText().isEmpty());
+    }
+}
+
 // Qt lays a run without break opportunities out in quadratic time when it wraps at word boundaries: such a body
 // wraps anywhere, in the live text and whenever the editor shows it again, while other texts keep word wrapping.
 TEST_F(DocumentEditorViewTest, WrapsABodyWithoutBreakOpportunitiesAnywhere)
@@ -803,6 +851,23 @@ TEST_F(DocumentWebLinkTest, RemovesALinkAfterTheQuestionWithTheSessionUsersId)
     EXPECT_EQ(removed.document_webpage_user_id(), OTHER_USER);
     EXPECT_EQ(removed.document_webpage_url_hash(), HashUrl(address.toStdString()));
     EXPECT_FALSE(listed().contains(address));
+}
+
+TEST_F(DocumentWebLinkTest, SaysWhenTheLinksCannotBeListedAndKeepsThoseListed)
+{
+    QLabel* label = dock->getDescriptionLabel();
+    const QString line
+        = QStringLiteral("The web links could not be listed: the server could not be reached or did not answer.");
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    dock->toggleViewAction()->trigger();
+    dock->toggleViewAction()->trigger();
+    EXPECT_EQ(label->text(), line);
+    EXPECT_THAT(listed(), testing::UnorderedElementsAre("https://example.org/plan", "https://example.org/Caps"));
+
+    server.setFault(testsupport::FakeFault());
+    dock->toggleViewAction()->trigger();
+    dock->toggleViewAction()->trigger();
+    EXPECT_EQ(label->text(), QStringLiteral(" "));
 }
 
 TEST_F(DocumentWebLinkTest, LoadOpensOnlyHttpsLinksOnTheDesktop)

@@ -613,6 +613,8 @@ void DocumentEditorView::closeEvent(QCloseEvent* event)
         mustClose ? QMessageBox::Save | QMessageBox::Discard
                   : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
         this);
+    // The name is the user's text: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
     bool close = true;
@@ -932,5 +934,6 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
 void DocumentEditorView::warn(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -149,6 +149,7 @@ struct SeenBox
     QString informativeText;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 ModalDialogDriver::Handler Click(QMessageBox::StandardButton button, SeenBox* seen = nullptr)
@@ -161,6 +162,7 @@ ModalDialogDriver::Handler Click(QMessageBox::StandardButton button, SeenBox* se
             seen->informativeText = box->informativeText();
             seen->buttons = box->standardButtons();
             seen->defaultButton = box->standardButton(box->defaultButton());
+            seen->format = box->textFormat();
         }
         ModalDialogDriver::ClickMessageBoxButton(button)(widget);
     };
@@ -474,6 +476,28 @@ TEST_F(DocumentEditorViewTest, KeepsTheTextAndSaysItWasNotSavedUnlessTheServerCh
         }
         delete window;
     }
+}
+
+// A name is the user's text: the editor's boxes show it as it is, never as markup.
+TEST_F(DocumentEditorViewTest, ShowsTheDocumentsNameAsPlainTextInItsBoxes)
+{
+    brv::data::Document document = MakeDocument(ALL);
+    document.set_document_name("Project <b>update</b> & \"Q4\"");
+    open(document);
+    type(QStringLiteral("changed"));
+    bus.answer(57, { 0, 0, UpdateReply(0) });
+    ModalDialogDriver driver;
+    SeenBox question;
+    SeenBox notSaved;
+    driver.expect(Click(QMessageBox::Save, &question));
+    driver.expect(Click(QMessageBox::Ok, &notSaved));
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(question.text, QStringLiteral("Do you want to save changes you made to Project <b>update</b> & \"Q4\"?"));
+    EXPECT_EQ(question.format, Qt::PlainText);
+    EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Project <b>update</b> & \"Q4\"")));
+    EXPECT_EQ(notSaved.format, Qt::PlainText);
+    window->getLiveText()->setModified(false);
 }
 
 TEST_F(DocumentEditorViewTest, AnotherWindowsUpdateRenamesWithoutClearingTheMark)

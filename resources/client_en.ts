@@ -2631,6 +2631,10 @@
         <translation>Add URL</translation>
     </message>
     <message>
+        <source>HttpsRequired</source>
+        <translation>Enter a complete address that begins with https://; other schemes, such as http, are not accepted.</translation>
+    </message>
+    <message>
         <source>Url:</source>
         <translation>URL:</translation>
     </message>
@@ -2648,6 +2652,14 @@
     <message>
         <source>UrlDescription</source>
         <translation>URL Description:</translation>
+    </message>
+    <message>
+        <source>UrlDescriptionIsEmpty</source>
+        <translation>Please enter a description.</translation>
+    </message>
+    <message>
+        <source>UrlDescriptionIsTooLong</source>
+        <translation>A description has at most %1 characters; this one has %2.</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,19 @@ TEST_F(DocumentWebLinkTest, SaysWhenTheLinksCannotBeListedAndKeepsThoseListed)
     EXPECT_EQ(label->text(), QStringLiteral(" "));
 }
 
+TEST_F(DocumentWebLinkTest, ForgetsTheDescriptionOfADeletedLink)
+{
+    bus.answer(8, { 0, 0, {} });
+    QListWidgetItem* plan = item(QStringLiteral("https://example.org/plan"));
+    emit dock->getUrlListWidget()->itemClicked(plan);
+    EXPECT_EQ(dock->getDescriptionLabel()->text(), QStringLiteral("The plan"));
+    ModalDialogDriver driver;
+    driver.expect(Click(QMessageBox::Ok));
+    emit dock->removeUrl(plan);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(dock->getDescriptionLabel()->text(), QStringLiteral(" "));
+}
+
 TEST_F(DocumentWebLinkTest, LoadOpensOnlyHttpsLinksOnTheDesktop)
 {
     UrlHandler handler;

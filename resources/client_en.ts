@@ -2638,6 +2638,10 @@
         <translation>Add URL</translation>
     </message>
     <message>
+        <source>HttpsRequired</source>
+        <translation>Enter a complete address that begins with https://; other schemes, such as http, are not accepted.</translation>
+    </message>
+    <message>
         <source>Url:</source>
         <translation>URL:</translation>
     </message>
@@ -2655,6 +2659,14 @@
     <message>
         <source>UrlDescription</source>
         <translation>URL Description:</translation>
+    </message>
+    <message>
+        <source>UrlDescriptionIsEmpty</source>
+        <translation>Please enter a description.</translation>
+    </message>
+    <message>
+        <source>UrlDescriptionIsTooLong</source>
+        <translation>A description has at most %1 characters; this one has %2.</translation>
     </message>
 </context>
 <context>
@@ -4159,6 +4171,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentEditorManager</name>
+    <message>
+        <source>DocumentNotOpened</source>
+        <translation>The document could not be opened: the server could not be reached, did not answer, or did not send the document.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentEditorView</name>
     <message>
         <source>ApplyUpdatedOptions?</source>
@@ -4181,8 +4200,20 @@
         <translation>The document contains %1 excess characters.&lt;br /&gt;Please delete at least %1 characters.</translation>
     </message>
     <message>
+        <source>DocumentNotSaved</source>
+        <translation>The document "%1" was not saved: the server did not accept the change or could not be reached.</translation>
+    </message>
+    <message>
         <source>RevisionHistory</source>
         <translation>Revision History</translation>
+    </message>
+    <message>
+        <source>RevisionNotRead</source>
+        <translation>The revision (%1) could not be read from the server.</translation>
+    </message>
+    <message>
+        <source>RevisionsNotListed</source>
+        <translation>The revisions could not be listed: the server could not be reached or did not answer.</translation>
     </message>
     <message>
         <source>UrlAttachments</source>
@@ -4219,6 +4250,10 @@
     <message>
         <source>WebpageNotRemoved</source>
         <translation>The server did not remove the webpage (%1) from the document.</translation>
+    </message>
+    <message>
+        <source>WebpagesNotListed</source>
+        <translation>The web links could not be listed: the server could not be reached or did not answer.</translation>
     </message>
     <message>
         <source>for</source>

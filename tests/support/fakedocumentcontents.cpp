@@ -260,6 +260,8 @@ std::optional<std::string> FakeDocumentContents::saveDocument(const std::string&
     const std::optional<brv::data::Document> document = m_documents(saved.document_id());
     brv::data::UpdateDocumentReply reply;
     if (!document) {
+        // A document deleted meanwhile is not changed: the server answers with error codes (0, 0) and return code 0,
+        // and the editor keeps the text and says that it was not saved.
         return reply.SerializeAsString();
     }
     const std::lock_guard lock(m_mutex);

@@ -4,6 +4,7 @@
 #include "library/gui/dialog/dialoglayout.h"
 #include "library/gui/linguist.h"
 
+#include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ AddUrlDialog::AddUrlDialog(QWidget* parent)
     : QDialog(parent)
     , m_urlLineEdit(new QLineEdit(this))
     , m_descriptionLineEdit(new QLineEdit(this))
+    , m_httpsRequiredLabel(new QLabel(tr("HttpsRequired"), this))
     , m_okPushButton(new QPushButton(Linguist::tr("Ok"), this))
     , m_cancelPushButton(new QPushButton(Linguist::tr("Cancel"), this))
 {
@@ -32,6 +34,12 @@ AddUrlDialog::AddUrlDialog(QWidget* parent)
         { new QLabel(tr("Url:"), this), m_urlLineEdit, new QLabel(tr("UrlDescription:"), this), m_descriptionLineEdit,
             m_okPushButton, m_cancelPushButton },
         QFrame::Sunken);
+    // Under the two fields, above the separator; hidden until an edit leaves the address unusable.
+    if (auto* layout = qobject_cast<QBoxLayout*>(this->layout())) {
+        layout->insertWidget(1, m_httpsRequiredLabel);
+    }
+    m_httpsRequiredLabel->setWordWrap(true);
+    m_httpsRequiredLabel->hide();
 
     setWindowTitle(tr("AddUrlDialogWindowTitle"));
     setWindowIcon(QIcon(QStringLiteral(":icons/32x32/compass.png")));
@@ -52,5 +60,7 @@ QString AddUrlDialog::getUrlDescription() const
 
 void AddUrlDialog::urlEdited(QString text)
 {
-    m_okPushButton->setEnabled(Url(text).isSecure());
+    const bool secure = Url(text).isSecure();
+    m_okPushButton->setEnabled(secure);
+    m_httpsRequiredLabel->setVisible(!secure);
 }

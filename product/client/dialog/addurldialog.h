@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,13 +23,16 @@ public:
     QString getUrlDescription() const;
 
 public slots:
-    // OK is offered only for a secure address. Only the user's edits count, so the preset scheme alone leaves
-    // OK disabled.
+    // OK is offered only for a secure address, and a line under the fields says why while it is not. Only the
+    // user's edits count, so the preset scheme alone leaves OK disabled.
     void urlEdited(QString text);
+
+    QLabel* getHttpsRequiredLabel() const { return m_httpsRequiredLabel; }
 
 private:
     QLineEdit* m_urlLineEdit;
     QLineEdit* m_descriptionLineEdit;
+    QLabel* m_httpsRequiredLabel;
     QPushButton* m_okPushButton;
     QPushButton* m_cancelPushButton;
 };

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QToolButton>
 
@@ -43,6 +44,37 @@ bool AllSecure(const QMimeData* data)
     }
     return true;
 }
+
+// The description dialog: OK with a description it cannot take keeps it open and says why.
+class DescriptionDialog : public QInputDialog
+{
+public:
+    DescriptionDialog()
+        : QInputDialog(nullptr)
+    { }
+
+    void done(int result) override
+    {
+        if (result == QDialog::Accepted) {
+            const QString description = textValue();
+            QString reason;
+            if (description.isEmpty()) {
+                reason = UrlDockWidget::tr("UrlDescriptionIsEmpty");
+            } else if (description.size() > UrlDockWidget::MAXIMUM_DESCRIPTION_LENGTH) {
+                reason = UrlDockWidget::tr("UrlDescriptionIsTooLong")
+                             .arg(UrlDockWidget::MAXIMUM_DESCRIPTION_LENGTH)
+                             .arg(description.size());
+            }
+            if (!reason.isEmpty()) {
+                QMessageBox box(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
+                return;
+            }
+        }
+        QInputDialog::done(result);
+    }
+};
 
 template <typename Event> void AcceptSecureDrag(Event* event)
 {
@@ -94,6 +126,8 @@ UrlDockWidget::UrlDockWidget(QWidget* parent)
     connect(m_editToolButton, &QToolButton::clicked, this, qOverload<>(&UrlDockWidget::editUrl));
     connect(m_removeToolButton, &QToolButton::clicked, this, qOverload<>(&UrlDockWidget::removeUrl));
     connect(m_closeToolButton, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_urlListWidget->model(), &QAbstractItemModel::rowsRemoved, this, &UrlDockWidget::forgetRemovedDescription);
+    connect(m_urlListWidget->model(), &QAbstractItemModel::modelReset, this, &UrlDockWidget::forgetRemovedDescription);
 }
 
 QToolButton* UrlDockWidget::getButton(Buttons button) const
@@ -156,7 +190,22 @@ void UrlDockWidget::urlClicked(QListWidgetItem* item)
     }
     const QVariant statusTip = item->data(Qt::StatusTipRole);
     if (statusTip.isValid()) {
-        m_descriptionLabel->setText(statusTip.toString());
+        describe(item, statusTip.toString());
+    }
+}
+
+void UrlDockWidget::describe(QListWidgetItem* item, const QString& description)
+{
+    m_descriptionLabel->setText(description);
+    m_describedRow = m_urlListWidget->indexFromItem(item);
+    m_describing = true;
+}
+
+void UrlDockWidget::forgetRemovedDescription()
+{
+    if (m_describing && !m_describedRow.isValid()) {
+        m_describing = false;
+        m_descriptionLabel->setText(QStringLiteral(" "));
     }
 }
 
@@ -188,7 +237,7 @@ void UrlDockWidget::editUrl()
         Url url(item->text());
         const QString title = QStringLiteral("%1 [%2]").arg(tr("EditUrlDescription"), url.toString());
 
-        QInputDialog dialog(nullptr);
+        DescriptionDialog dialog;
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setLabelText(tr("UrlDescription"));
         dialog.setTextValue(item->data(Qt::StatusTipRole).toString());
@@ -198,11 +247,8 @@ void UrlDockWidget::editUrl()
             continue;
         }
         const QString description = dialog.textValue();
-        if (description.isEmpty() || description.size() > MAXIMUM_DESCRIPTION_LENGTH) {
-            continue;
-        }
         item->setData(Qt::StatusTipRole, description);
-        m_descriptionLabel->setText(description);
+        describe(item, description);
         url.setDescription(description);
         emit editUrl(url);
     }

@@ -3,6 +3,7 @@
 #include "library/core/lib/url.h"
 
 #include <QDockWidget>
+#include <QPersistentModelIndex>
 
 class QLabel;
 class QListWidgetItem;
@@ -64,6 +65,10 @@ protected:
 
 private:
     QList<QToolButton*> buttons(Buttons button, const char* warning) const;
+    // Shows a link's description, as plain text, and remembers whose it is.
+    void describe(QListWidgetItem* item, const QString& description);
+    // Empties the description once the link it belongs to has left the list.
+    void forgetRemovedDescription();
 
     UrlListWidget* m_urlListWidget;
     QLabel* m_descriptionLabel;
@@ -72,4 +77,7 @@ private:
     QToolButton* m_editToolButton;
     QToolButton* m_removeToolButton;
     QToolButton* m_closeToolButton;
+    // The link whose description the label shows, if the label shows one.
+    QPersistentModelIndex m_describedRow;
+    bool m_describing = false;
 };

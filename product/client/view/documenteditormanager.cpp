@@ -12,6 +12,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -75,42 +76,65 @@ void DocumentEditorManager::receiveRequest(
 void DocumentEditorManager::processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
     const std::string& request, const std::string& reply)
 {
+    bool opened = true;
     if (majorOpcode == SELECT_DOCUMENT && minorOpcode == OPEN_DOCUMENT_MINOR) {
-        handleSelectDocumentReply(majorOpcode, minorOpcode, request, reply);
+        opened = handleSelectDocumentReply(majorOpcode, minorOpcode, request, reply);
     } else if (majorOpcode == SELECT_DOCUMENT_KEY && minorOpcode == OPEN_DOCUMENT_MINOR) {
-        handleSelectDocumentKeyReply(majorOpcode, minorOpcode, request, reply);
+        opened = handleSelectDocumentKeyReply(majorOpcode, minorOpcode, request, reply);
     } else if (majorOpcode == DELETE_DOCUMENT) {
         handleDeleteDocumentReply(majorOpcode, minorOpcode, request, reply);
     }
+    if (!opened) {
+        showNotOpened();
+    }
 }
 
-void DocumentEditorManager::handleSelectDocumentReply(
+void DocumentEditorManager::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string&, const common::Ercode, const common::Ercode, const std::string&)
+{
+    // Whoever asked, a document that does not open says so: the exchange failed, stalled or came back garbled.
+    if ((majorOpcode == SELECT_DOCUMENT || majorOpcode == SELECT_DOCUMENT_KEY) && minorOpcode == OPEN_DOCUMENT_MINOR) {
+        showNotOpened();
+    }
+}
+
+void DocumentEditorManager::showNotOpened()
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), tr("DocumentNotOpened"), QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.exec();
+}
+
+bool DocumentEditorManager::handleSelectDocumentReply(
     const common::Opcode, const common::Opcode, const std::string& request, const std::string& reply)
 {
     brv::data::SelectDocumentRequest select;
     brv::data::SelectDocumentReply documents;
-    if (!select.ParseFromString(request) || !documents.ParseFromString(reply) || documents.sql_diag_rec().sqlc() != 0) {
-        return;
+    if (!select.ParseFromString(request) || !documents.ParseFromString(reply) || documents.sql_diag_rec().sqlc() != 0
+        || documents.document_size() == 0) {
+        return false;
     }
     for (const brv::data::Document& document : documents.document()) {
         OpenDocument(m_applicationComponent, document);
     }
+    return true;
 }
 
-void DocumentEditorManager::handleSelectDocumentKeyReply(
+bool DocumentEditorManager::handleSelectDocumentKeyReply(
     const common::Opcode, const common::Opcode, const std::string& request, const std::string& reply)
 {
     brv::data::SelectDocumentKeyRequest select;
     brv::data::SelectDocumentKeyReply keys;
     if (!select.ParseFromString(request) || !keys.ParseFromString(reply) || keys.sql_diag_rec().sqlc() != 0
         || keys.document_key_size() != 1) {
-        return;
+        return false;
     }
     // The editor works under the key's descriptor, not under the one stored with the document.
     const brv::data::DocumentKey& key = keys.document_key(0);
     brv::data::Document document = key.document_key_document();
     *document.mutable_document_security_descriptor() = key.document_key_security_descriptor();
     OpenDocument(m_applicationComponent, document);
+    return true;
 }
 
 void DocumentEditorManager::handleDeleteDocumentReply(

@@ -5,8 +5,9 @@
 class ApplicationComponent;
 
 // Opens one document editor per document when a document is opened (directly or through a key), raises the
-// editor already open for it, closes the editors of a deleted document, and tells every window when the editor
-// options changed. It keeps no list of editors: it finds them among the application's top-level widgets.
+// editor already open for it, says so when the document cannot be opened, closes the editors of a deleted
+// document, and tells every window when the editor options changed. It keeps no list of editors: it finds them
+// among the application's top-level widgets.
 class DocumentEditorManager : public AbstractViewManager
 {
     Q_OBJECT
@@ -14,9 +15,10 @@ class DocumentEditorManager : public AbstractViewManager
 public:
     explicit DocumentEditorManager(ApplicationComponent* applicationComponent);
 
-    void handleSelectDocumentReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    // Each opens or raises the editors of the reply; false when the reply opens nothing.
+    bool handleSelectDocumentReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const std::string& reply);
-    void handleSelectDocumentKeyReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    bool handleSelectDocumentKeyReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const std::string& reply);
     void handleDeleteDocumentReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const std::string& reply);
@@ -26,7 +28,12 @@ public slots:
         const std::string& request = std::string()) override;
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string(), const std::string& reply = std::string()) override;
+    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
 
 private:
+    // Tells the user that the document could not be opened.
+    void showNotOpened();
+
     ApplicationComponent* const m_applicationComponent;
 };

@@ -30,6 +30,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 #include "schema/selectdocumentwebpagereply3.pb.h"
 #include "schema/selectdocumentwebpagerequest3.pb.h"
+#include "schema/updatedocumentreply3.pb.h"
 #include "schema/updatedocumentrequest3.pb.h"
 #include "schema/updatedocumentwebpagerequest3.pb.h"
 
@@ -93,6 +94,14 @@ struct Rights
     bool print;
     int sessionDuration;
 };
+
+// True when an update reply says that the server changed the document: it answers a refusal with error codes
+// (0, 0) too, and a return code of 0.
+bool IsChanged(const std::string& reply)
+{
+    brv::data::UpdateDocumentReply update;
+    return update.ParseFromString(reply) && update.return_code() != 0;
+}
 
 // Only the tool-bar and dock areas that a window can hold.
 bool IsArea(int area)
@@ -461,20 +470,24 @@ void DocumentEditorView::receiveReply(const common::Opcode majorOpcode, const co
     if (m_pending && !m_pending->accepted && m_pending->majorOpcode == majorOpcode
         && m_pending->minorOpcode == minorOpcode && m_pending->request == request) {
         m_pending->accepted = accepted;
+        m_pending->reply = reply;
         return;
     }
-    if (majorOpcode == UPDATE_DOCUMENT && accepted) {
+    if (majorOpcode == UPDATE_DOCUMENT && accepted && IsChanged(reply)) {
         mergeUpdatedDocument(request);
     }
     AbstractMainWindow::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
 bool DocumentEditorView::deliverAndConfirm(
-    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request)
+    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request, std::string* reply)
 {
-    m_pending = PendingRequest { majorOpcode, minorOpcode, request, std::nullopt };
+    m_pending = PendingRequest { majorOpcode, minorOpcode, request, std::nullopt, std::string() };
     emit deliverRequest(majorOpcode, minorOpcode, request);
     const bool accepted = m_pending && m_pending->accepted.value_or(false);
+    if (accepted && reply != nullptr) {
+        *reply = std::move(m_pending->reply);
+    }
     m_pending.reset();
     return accepted;
 }
@@ -558,7 +571,11 @@ bool DocumentEditorView::saveDocument(common::Opcode minorOpcode)
     document.set_document_name(m_document.document_name());
     document.set_document_body(body);
     std::string bytes;
-    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(UPDATE_DOCUMENT, minorOpcode, bytes)) {
+    std::string reply;
+    // A refusal comes back with error codes (0, 0) as well: only the reply's return code tells a changed document.
+    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(UPDATE_DOCUMENT, minorOpcode, bytes, &reply)
+        || !IsChanged(reply)) {
+        warn(tr("DocumentNotSaved").arg(QString::fromStdString(m_document.document_name())));
         return false;
     }
     m_document.set_document_body(body);
@@ -586,6 +603,8 @@ void DocumentEditorView::closeEvent(QCloseEvent* event)
         mustClose ? QMessageBox::Save | QMessageBox::Discard
                   : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
         this);
+    // The name is the user's text: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     const int answer = box.exec();
     bool close = true;
@@ -631,6 +650,9 @@ void DocumentEditorView::toggleRevisionHistory(bool checked)
     {
         const utils::WaitCursor waitCursor;
         if (!serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISIONS_MINOR)) {
+            // A line in the list, so that an unknown history never looks like an empty one.
+            auto* line = new QListWidgetItem(tr("RevisionsNotListed"), m_revisionListWidget);
+            line->setFlags(Qt::NoItemFlags);
             return;
         }
     }
@@ -660,7 +682,7 @@ void DocumentEditorView::toggleRevisionHistory(bool checked)
 
 void DocumentEditorView::revisionClicked(QListWidgetItem* item)
 {
-    if (item == nullptr) {
+    if (item == nullptr || !item->data(Qt::UserRole).isValid()) {
         return;
     }
     const std::string from = item->data(Qt::UserRole).toString().toStdString();
@@ -669,13 +691,14 @@ void DocumentEditorView::revisionClicked(QListWidgetItem* item)
     request.mutable_sys_period()->set_from(from);
     request.mutable_sys_period()->set_to(from);
     brv::data::SelectDocumentReply reply;
-    if (!serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISION_MINOR)) {
+    const bool read = serverexchange::Exchange(SELECT_DOCUMENT, request, reply, REVISION_MINOR);
+    // Another revision's text stays on show no longer than until the server answers for this one.
+    m_revisionText->clear();
+    if (!read || reply.document_size() != 1) {
+        warn(tr("RevisionNotRead").arg(item->text()));
         return;
     }
-    m_revisionText->clear();
-    if (reply.document_size() == 1) {
-        m_revisionText->setHtml(utils::DecodeHtml(QByteArray::fromStdString(reply.document(0).document_body())));
-    }
+    m_revisionText->setBodyHtml(utils::DecodeHtml(QByteArray::fromStdString(reply.document(0).document_body())));
 }
 
 void DocumentEditorView::exportDocumentToTextFile()
@@ -764,8 +787,14 @@ void DocumentEditorView::toggleUrlAttachments(bool checked)
     brv::data::SelectDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
     brv::data::SelectDocumentWebpageReply reply;
+    QLabel* label = m_urlDockWidget->getDescriptionLabel();
     if (!serverexchange::Exchange(SELECT_DOCUMENT_WEBPAGE, request, reply)) {
+        // The links already listed stay; the line says that the list may be incomplete.
+        label->setText(tr("WebpagesNotListed"));
         return;
+    }
+    if (label->text() == tr("WebpagesNotListed")) {
+        label->setText(QStringLiteral(" "));
     }
     for (const brv::data::DocumentWebpage& webpage : reply.document_webpage()) {
         Url url(QString::fromStdString(webpage.document_webpage_url()));
@@ -814,7 +843,7 @@ void DocumentEditorView::newUrl(Url url)
     if (!listed) {
         m_unlistedUrl = text;
     }
-    showChangeRefused(tr("WebpageNotAdded").arg(url.toDisplayString()));
+    warn(tr("WebpageNotAdded").arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::urlListed(Url url)
@@ -857,7 +886,7 @@ void DocumentEditorView::editUrl(Url url)
         item->setStatusTip(previous);
     }
     m_urlDockWidget->getDescriptionLabel()->setText(previous.isEmpty() ? QStringLiteral(" ") : previous);
-    showChangeRefused(tr("WebpageNotChanged").arg(url.toDisplayString()));
+    warn(tr("WebpageNotChanged").arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::removeUrl(QListWidgetItem* item)
@@ -885,15 +914,16 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
         return;
     }
     if (!deliverAndConfirm(DELETE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes)) {
-        showChangeRefused(tr("WebpageNotRemoved").arg(url.toDisplayString()));
+        warn(tr("WebpageNotRemoved").arg(url.toDisplayString()));
         return;
     }
     m_descriptions.erase(url.toString());
     delete item;
 }
 
-void DocumentEditorView::showChangeRefused(const QString& text)
+void DocumentEditorView::warn(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

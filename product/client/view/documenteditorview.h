@@ -75,7 +75,7 @@ public slots:
     void updateOptions();
 
     // Saves the live text: minor 0 from the Save command, -1 from the close question. True when the server
-    // accepted it.
+    // changed the document; otherwise the text stays modified and the user is told that it was not saved.
     bool saveDocument(common::Opcode minorOpcode);
     void toggleRevisionHistory(bool checked);
     void revisionClicked(QListWidgetItem* item);
@@ -137,11 +137,13 @@ private:
         common::Opcode minorOpcode;
         std::string request;
         std::optional<bool> accepted;
+        std::string reply;
     };
 
-    // Sends a request and tells whether its reply came back with error codes (0, 0); the bus answers before
-    // the emitting call returns.
-    bool deliverAndConfirm(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request);
+    // Sends a request and tells whether its reply came back with error codes (0, 0), handing the reply's bytes
+    // to `reply` when asked; the bus answers before the emitting call returns.
+    bool deliverAndConfirm(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request,
+        std::string* reply = nullptr);
     // Takes in another window's accepted update of this document.
     void mergeUpdatedDocument(const std::string& request);
     void setCaption(bool modified);
@@ -150,8 +152,8 @@ private:
     void showText(TextDocument* text);
     // "URL Attachments for <name>" and "Revision History for <name>".
     void setDockTitles();
-    // Tells the user that the server did not make a web-link change.
-    void showChangeRefused(const QString& text);
+    // Tells the user what the server did not do (a change, a read); the text is shown as it is, never as markup.
+    void warn(const QString& text);
     // Sends one audit report of the document's content.
     template <typename Request> void report(common::Opcode majorOpcode, uint bytes);
     // Called for each link the dock lists, after its list has shown it.

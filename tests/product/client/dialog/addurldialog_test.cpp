@@ -1,5 +1,6 @@
 #include "product/client/dialog/addurldialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,8 +39,10 @@ TEST(AddUrlDialog, OpensWithThePresetSchemeAndOkDisabled)
     EXPECT_TRUE(parts.description->text().isEmpty());
     EXPECT_FALSE(parts.ok->isEnabled());
     EXPECT_TRUE(parts.cancel->isEnabled());
+    EXPECT_TRUE(dialog.getHttpsRequiredLabel()->isHidden());
 }
 
+// While OK is greyed, a line says that an https address is required.
 TEST(AddUrlDialog, OffersOkOnlyForTypedHttpsAddresses)
 {
     const struct
@@ -66,6 +69,7 @@ TEST(AddUrlDialog, OffersOkOnlyForTypedHttpsAddresses)
             QTest::keyClick(parts.url, Qt::Key_Backspace);
         }
         EXPECT_EQ(parts.ok->isEnabled(), row.ok);
+        EXPECT_EQ(dialog.getHttpsRequiredLabel()->isHidden(), row.ok);
     }
 }
 

@@ -122,21 +122,23 @@ TEST(UrlDockWidget, AddsALinkFromTheDialogToTheEditorThenTheList)
     EXPECT_EQ(recorded.events.size(), 2);
 }
 
-TEST(UrlDockWidget, EditsTheDescriptionOnlyForOneTo255Characters)
+TEST(UrlDockWidget, EditsTheDescriptionOnlyForOneTo255CharactersAndSaysWhyOtherwise)
 {
     const struct
     {
         const char* name;
         QString typed;
-        bool taken;
+        // The reason that OK gives while the dialog stays open, or empty when the text is taken.
+        const char* reason;
     } rows[] = {
-        { "one character", QStringLiteral("x"), true },
-        { "255 characters", QString(255, QLatin1Char('d')), true },
-        { "256 characters", QString(256, QLatin1Char('d')), false },
-        { "empty", QString(), false },
+        { "one character", QStringLiteral("x"), "" },
+        { "255 characters", QString(255, QLatin1Char('d')), "" },
+        { "256 characters", QString(256, QLatin1Char('d')), "UrlDescriptionIsTooLong" },
+        { "empty", QString(), "UrlDescriptionIsEmpty" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        const bool taken = *row.reason == '\0';
         UrlDockWidget dock(nullptr);
         DockSignals recorded(dock);
         emit dock.addUrl(Link("https://example.org", "Old"));
@@ -153,19 +155,57 @@ TEST(UrlDockWidget, EditsTheDescriptionOnlyForOneTo255Characters)
             input->setTextValue(row.typed);
             input->accept();
         });
+        QString shownTitle;
+        QString shownText;
+        if (!taken) {
+            driver.expect(ModalDialogDriver::NoteMessageBox(shownTitle, shownText));
+            // Still open with the typed text; the user gives up.
+            driver.expect([&](QWidget* widget) {
+                auto* input = qobject_cast<QInputDialog*>(widget);
+                ASSERT_NE(input, nullptr);
+                EXPECT_EQ(input->textValue(), row.typed);
+                input->reject();
+            });
+        }
         dock.editUrl();
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(prefilled, QStringLiteral("Old"));
         EXPECT_EQ(title, QStringLiteral("EditUrlDescription [https://example.org]"));
-        const QString expected = row.taken ? row.typed : QStringLiteral("Old");
+        const QString expected = taken ? row.typed : QStringLiteral("Old");
         EXPECT_EQ(dock.getUrlListWidget()->item(0)->data(Qt::StatusTipRole).toString(), expected);
-        if (row.taken) {
+        if (taken) {
             EXPECT_EQ(dock.getDescriptionLabel()->text(), row.typed);
             EXPECT_EQ(recorded.events.last(), "edit https://example.org [" + row.typed + "]");
         } else {
             EXPECT_FALSE(recorded.events.last().startsWith(QStringLiteral("edit")));
+            EXPECT_TRUE(shownText.startsWith(QString::fromLatin1(row.reason))) << shownText.toStdString();
         }
     }
+}
+
+// A description is the user's text: the pane shows it as it is, and forgets it with its link.
+TEST(UrlDockWidget, ShowsADescriptionAsPlainTextUntilItsLinkLeavesTheList)
+{
+    UrlDockWidget dock(nullptr);
+    emit dock.addUrl(Link("https://a.example.org", "<b>x</b>"));
+    emit dock.addUrl(Link("https://b.example.org", "Bee"));
+    UrlListWidget* list = dock.getUrlListWidget();
+    QLabel* label = dock.getDescriptionLabel();
+
+    dock.urlClicked(list->item(0));
+    EXPECT_EQ(label->text(), QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+    // Another link leaving keeps it; its own link leaving empties it.
+    delete list->item(1);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>x</b>"));
+    delete list->item(0);
+    EXPECT_EQ(label->text(), QStringLiteral(" "));
+
+    emit dock.addUrl(Link("https://c.example.org", "Sea"));
+    dock.urlClicked(list->item(0));
+    list->clear();
+    EXPECT_EQ(label->text(), QStringLiteral(" "));
 }
 
 TEST(UrlDockWidget, LoadsAndRemovesTheSelectedLinksAndShowsTheClickedDescription)

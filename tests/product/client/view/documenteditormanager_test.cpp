@@ -3,6 +3,7 @@
 #include "library/core/lib/registry.h"
 #include "library/gui/abstractviewwindow.h"
 #include "library/gui/textdocument.h"
+#include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "product/client/component/executiveconnector.h"
@@ -16,6 +17,7 @@
 #include "schema/selectdocumentkeyrequest3.pb.h"
 #include "schema/selectdocumentreply3.pb.h"
 #include "schema/selectdocumentrequest3.pb.h"
+#include "schema/updatedocumentreply3.pb.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
@@ -29,6 +31,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -38,6 +42,7 @@
 
 namespace {
 
+using testsupport::FakeFault;
 using testsupport::FakeReply;
 using testsupport::FakeRequest;
 using testsupport::FakeServer;
@@ -99,6 +104,43 @@ std::string KeyReply(int keys, int sqlc = 0)
     return reply.SerializeAsString();
 }
 
+const QString NOT_OPENED = QStringLiteral("The document could not be opened: the server could not be reached, did "
+                                          "not answer, or did not send the document.");
+const QString NOT_SAVED_WELCOME = QStringLiteral(
+    "The document \"Welcome\" was not saved: the server did not accept the change or could not be reached.");
+
+// A select of one document, as a window opens it.
+std::string SelectRequest(int documentId)
+{
+    brv::data::SelectDocumentRequest select;
+    select.set_document_id(documentId);
+    return select.SerializeAsString();
+}
+
+// The demo server's documents on a fake server that the dispatcher talks to, and a window that asks for them once
+// the test has wired it to the bus.
+struct DemoDocuments
+{
+    DemoDocuments()
+    {
+        directory.addDemo();
+        keys.addDemo();
+        contents.addDemo();
+        contents.teach(server);
+        CryptographerSingleton::instance()->clear();
+        MessageDispatcher::setServerName("127.0.0.1");
+        MessageDispatcher::setServerPort(server.port());
+    }
+
+    testsupport::FakeDirectory directory;
+    testsupport::FakeDocumentKeys keys;
+    testsupport::FakeDocumentContents contents { [this](int id) { return directory.document(id); },
+        [this](int user, int document) { return keys.documentKey(user, document); } };
+    // Stopped before the stores it answers from go.
+    FakeServer server;
+    AbstractViewWindow sender { nullptr };
+};
+
 class DocumentEditorManagerTest : public testing::Test
 {
 protected:
@@ -116,6 +158,7 @@ protected:
     }
     ~DocumentEditorManagerTest() override
     {
+        MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT);
         QCoreApplication::removeTranslator(&translator);
         for (DocumentEditorView* editor : TopLevel<DocumentEditorView>()) {
             delete editor;
@@ -157,7 +200,8 @@ TEST_F(DocumentEditorManagerTest, OpensOneEditorPerDocumentAndRaisesAnOpenOne)
     EXPECT_EQ(plan->getDocument().document_security_descriptor().permissions(), 0xFFFu);
 }
 
-TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableReplies)
+// Whoever asked to open the document, a reply that opens nothing says that the document could not be opened.
+TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableRepliesAndSaysSo)
 {
     const struct
     {
@@ -167,19 +211,34 @@ TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableReplies)
         std::string request;
         common::Ercode ercode;
         std::string reply;
+        bool told;
     } rows[] = {
-        { "sqlc not 0", 41, -35, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }, 7) },
-        { "failed exchange", 41, -35, openRequest, -1, std::string() },
-        { "another minor", 41, -38, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }) },
-        { "unreadable reply", 41, -35, openRequest, 0, std::string("\xff\xff\xff", 3) },
-        { "no key", 40, -35, openRequest, 0, KeyReply(0) },
-        { "two keys", 40, -35, openRequest, 0, KeyReply(2) },
-        { "one key, sqlc not 0", 40, -35, openRequest, 0, KeyReply(1, 7) },
+        { "sqlc not 0", 41, -35, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }, 7), true },
+        { "no document", 41, -35, openRequest, 0, OpenReply({}), true },
+        { "failed exchange", 41, -35, openRequest, -1, std::string(), true },
+        { "refused by the server", 41, -35, openRequest, 3, std::string(), true },
+        { "another minor", 41, -38, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }), false },
+        { "unreadable reply", 41, -35, openRequest, 0, std::string("\xff\xff\xff", 3), true },
+        { "no key", 40, -35, openRequest, 0, KeyReply(0), true },
+        { "two keys", 40, -35, openRequest, 0, KeyReply(2), true },
+        { "one key, sqlc not 0", 40, -35, openRequest, 0, KeyReply(1, 7), true },
+        { "key exchange failed", 40, -35, openRequest, -1, std::string(), true },
+        { "a keyring's keys", 40, -34, openRequest, -1, std::string(), false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        testsupport::ModalDialogDriver driver;
+        testsupport::ModalDialogDriver::ShownMessageBox shown;
+        if (row.told) {
+            driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        }
         manager->receiveReply(row.major, row.minor, row.request, row.ercode, row.ercode == 0 ? 0 : 1, row.reply);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), row.told ? 1 : 0);
         EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
+        if (row.told) {
+            EXPECT_EQ(shown.text, NOT_OPENED);
+        }
     }
 }
 
@@ -265,20 +324,9 @@ TEST_F(DocumentEditorManagerTest, TheDemoDocumentsKeepWhatIsSavedAsRevisions)
 {
     testsupport::PinnedTimeZone zone("UTC");
     testsupport::PinnedClock clock("2025-05-06 07:08:09");
-    FakeServer server;
-    testsupport::FakeDirectory directory;
-    directory.addDemo();
-    testsupport::FakeDocumentKeys keys;
-    keys.addDemo();
-    testsupport::FakeDocumentContents contents([&directory](int id) { return directory.document(id); },
-        [&keys](int user, int document) { return keys.documentKey(user, document); });
-    contents.addDemo();
-    contents.teach(server);
-    CryptographerSingleton::instance()->clear();
-    MessageDispatcher::setServerName("127.0.0.1");
-    MessageDispatcher::setServerPort(server.port());
-    AbstractViewWindow sender(nullptr);
-    ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
+    DemoDocuments demo;
+    ASSERT_TRUE(application.connectAbstractViewWindow(&demo.sender));
+    AbstractViewWindow& sender = demo.sender;
     brv::data::SelectDocumentRequest welcome;
     welcome.set_document_id(1000);
 
@@ -335,6 +383,114 @@ TEST_F(DocumentEditorManagerTest, TheDemoDocumentsKeepWhatIsSavedAsRevisions)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Quarterly Report Q1 [127.0.0.1]"));
     EXPECT_TRUE(editor->getEditor()->isReadOnly());
     EXPECT_FALSE(editor->getRevisionDockWidget()->toggleViewAction()->isEnabled());
+}
+
+// Every way an exchange can fail on the wire ends in a box: an open says the document could not be opened, a save
+// (from the Save command or the close question) that it was not saved, and the typed text stays.
+TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsTheText)
+{
+    FakeServer server;
+    CryptographerSingleton::instance()->clear();
+    MessageDispatcher::setServerName("127.0.0.1");
+    MessageDispatcher::setServerPort(server.port());
+    server.handle(41, -35, [](const FakeRequest&) {
+        return FakeReply { 0, 0, OpenReply({ MakeDocument(1000, "Welcome") }) };
+    });
+    brv::data::UpdateDocumentReply changed;
+    changed.set_return_code(1);
+    for (const int minor : { 0, -1 }) {
+        server.handle(57, minor, [&changed](const FakeRequest&) {
+            return FakeReply { 0, 0, changed.SerializeAsString() };
+        });
+    }
+    AbstractViewWindow sender(nullptr);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
+    // A stall ends at the channel's stall time-out, shortened here.
+    MessageChannel::setStallTimeout(std::chrono::milliseconds(200));
+
+    const struct
+    {
+        const char* name;
+        FakeFault fault;
+    } rows[] = {
+        { "refused at once", FakeFault::of(FakeFault::Kind::CloseOnAccept) },
+        { "closed before the answer", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer) },
+        { "stalled", FakeFault::of(FakeFault::Kind::StallBeforeAnswer) },
+        { "garbled", FakeFault::of(FakeFault::Kind::WrongTag) },
+        { "cut inside the header", FakeFault::closeInsideHeader(10) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::ModalDialogDriver driver;
+        testsupport::ModalDialogDriver::ShownMessageBox notOpened;
+        driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&notOpened, QMessageBox::Ok));
+        server.setFault(row.fault);
+        emit sender.deliverRequest(41, -35, SelectRequest(1000));
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(notOpened.text, NOT_OPENED);
+        EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
+
+        server.setFault(FakeFault());
+        emit sender.deliverRequest(41, -35, SelectRequest(1000));
+        ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+        QPointer<DocumentEditorView> editor = TopLevel<DocumentEditorView>()[0];
+        QTextCursor cursor(editor->getLiveText());
+        cursor.insertText(QStringLiteral("Typed before the failure. "));
+
+        server.setFault(row.fault);
+        testsupport::ModalDialogDriver::ShownMessageBox saved;
+        testsupport::ModalDialogDriver::ShownMessageBox closing;
+        driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&saved, QMessageBox::Ok));
+        driver.expect(testsupport::ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Save));
+        driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&closing, QMessageBox::Ok));
+        editor->getSaveAction()->trigger();
+        EXPECT_FALSE(editor->close());
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(saved.text, NOT_SAVED_WELCOME);
+        EXPECT_EQ(closing.text, NOT_SAVED_WELCOME);
+        ASSERT_FALSE(editor.isNull());
+        EXPECT_TRUE(editor->getLiveText()->isModified());
+        EXPECT_THAT(editor->getEditor()->toPlainText().toStdString(), testing::HasSubstr("Typed before the failure."));
+
+        // With the server back, the same text is saved and the window closes.
+        server.setFault(FakeFault());
+        editor->getSaveAction()->trigger();
+        EXPECT_FALSE(editor->getLiveText()->isModified());
+        EXPECT_TRUE(editor->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
+    }
+}
+
+// The demo server refuses a save of a document deleted meanwhile, as the server does: the editor keeps the text and
+// says that it was not saved, so that the refusal can be seen in the running client.
+TEST_F(DocumentEditorManagerTest, TheDemoServerRefusesASaveOfADeletedDocument)
+{
+    DemoDocuments demo;
+    demo.directory.teachChanges(demo.server);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&demo.sender));
+    emit demo.sender.deliverRequest(41, -35, SelectRequest(1000));
+    ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
+    QPointer<DocumentEditorView> editor = TopLevel<DocumentEditorView>()[0];
+    QTextCursor cursor(editor->getLiveText());
+    cursor.insertText(QStringLiteral("Kept after the delete. "));
+
+    // The delete closes the editor, which asks first; its save is refused and the window stays.
+    brv::data::DeleteDocumentRequest deleted;
+    deleted.set_document_id(1000);
+    deleted.set_document_name("Welcome");
+    testsupport::ModalDialogDriver driver;
+    testsupport::ModalDialogDriver::ShownMessageBox refused;
+    driver.expect(testsupport::ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Save));
+    driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&refused, QMessageBox::Ok));
+    emit demo.sender.deliverRequest(7, 1, deleted.SerializeAsString());
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(refused.text, NOT_SAVED_WELCOME);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->getLiveText()->isModified());
+    EXPECT_THAT(editor->getEditor()->toPlainText().toStdString(), testing::HasSubstr("Kept after the delete."));
+    editor->getLiveText()->setModified(false);
 }
 
 } // namespace

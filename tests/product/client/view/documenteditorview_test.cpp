@@ -15,6 +15,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 #include "schema/selectdocumentwebpagereply3.pb.h"
 #include "schema/selectdocumentwebpagerequest3.pb.h"
+#include "schema/updatedocumentreply3.pb.h"
 #include "schema/updatedocumentrequest3.pb.h"
 #include "schema/updatedocumentwebpagerequest3.pb.h"
 #include "tests/support/busrecorder.h"
@@ -91,6 +92,24 @@ brv::data::Document MakeDocument(unsigned permissions, int ownerId = OWNER, int 
     return document;
 }
 
+// An update reply with the server's return code: not 0 when it changed the document.
+std::string UpdateReply(int returnCode)
+{
+    brv::data::UpdateDocumentReply reply;
+    reply.set_return_code(returnCode);
+    return reply.SerializeAsString();
+}
+
+const BusRecorder::Answer SAVED { 0, 0, UpdateReply(1) };
+
+// What the editor says of a save that the server did not make.
+QString NotSaved(const QString& name)
+{
+    return QStringLiteral("The document \"%1\" was not saved: the server did not accept the change or could not be "
+                          "reached.")
+        .arg(name);
+}
+
 // One revision of "Budget", made at 2025-02-01 08:00:00, with this body.
 void ServeOneRevision(FakeServer& server, const std::string& body)
 {
@@ -130,6 +149,7 @@ struct SeenBox
     QString informativeText;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 ModalDialogDriver::Handler Click(QMessageBox::StandardButton button, SeenBox* seen = nullptr)
@@ -142,6 +162,7 @@ ModalDialogDriver::Handler Click(QMessageBox::StandardButton button, SeenBox* se
             seen->informativeText = box->informativeText();
             seen->buttons = box->standardButtons();
             seen->defaultButton = box->standardButton(box->defaultButton());
+            seen->format = box->textFormat();
         }
         ModalDialogDriver::ClickMessageBoxButton(button)(widget);
     };
@@ -278,7 +299,12 @@ TEST_F(DocumentEditorViewTest, SavesIdNameAndBodyAndClearsTheMarkOnlyWhenTheServ
     open(MakeDocument(ALL));
     type(QStringLiteral(" edited"));
     bus.answer(57, { -1, 1, {} });
+    ModalDialogDriver driver;
+    SeenBox seen;
+    driver.expect(Click(QMessageBox::Ok, &seen));
     Action(window, QStringLiteral("Save"))->trigger();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(seen.text, NotSaved(QStringLiteral("Budget")));
 
     ASSERT_EQ(requests(57).size(), 1u);
     EXPECT_EQ(requests(57)[0].minorOpcode, 0);
@@ -293,7 +319,7 @@ TEST_F(DocumentEditorViewTest, SavesIdNameAndBodyAndClearsTheMarkOnlyWhenTheServ
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Budget* [127.0.0.1]"));
     EXPECT_THAT(window->getEditor()->toPlainText().toStdString(), testing::HasSubstr("edited"));
 
-    bus.answer(57, { 0, 0, {} });
+    bus.answer(57, SAVED);
     Action(window, QStringLiteral("Save"))->trigger();
     EXPECT_FALSE(window->getLiveText()->isModified());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Budget [127.0.0.1]"));
@@ -327,7 +353,7 @@ TEST_F(DocumentEditorViewTest, RefusesABodyAboveTheLimitInBytes)
         cursor.insertText(QString(static_cast<qsizetype>(bytes - size), QLatin1Char('x')));
         ASSERT_EQ(window->getLiveText()->toHtml().toUtf8().size(), static_cast<qsizetype>(bytes));
     };
-    bus.answer(57, { 0, 0, {} });
+    bus.answer(57, SAVED);
     const struct
     {
         std::size_t bytes;
@@ -367,26 +393,37 @@ TEST_F(DocumentEditorViewTest, TheCloseQuestionSavesWithMinusOneAndClosesOnlyOnS
     {
         const char* name;
         QMessageBox::StandardButton answer;
-        common::Ercode ercode;
+        BusRecorder::Answer reply;
         bool saved;
         bool closed;
     } rows[] = {
-        { "save accepted", QMessageBox::Save, 0, true, true },
-        { "save refused", QMessageBox::Save, -1, true, false },
-        { "discard", QMessageBox::Discard, 0, false, true },
-        { "cancel", QMessageBox::Cancel, 0, false, false },
+        { "save accepted", QMessageBox::Save, SAVED, true, true },
+        { "save failed", QMessageBox::Save, { -1, 1, {} }, true, false },
+        { "save refused", QMessageBox::Save, { 0, 0, UpdateReply(0) }, true, false },
+        { "discard", QMessageBox::Discard, SAVED, false, true },
+        { "cancel", QMessageBox::Cancel, SAVED, false, false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         bus.clear();
         open(MakeDocument(ALL));
         type(QStringLiteral("changed"));
-        bus.answer(57, { row.ercode, row.ercode == 0 ? 0 : 1, {} });
+        bus.answer(57, row.reply);
         ModalDialogDriver driver;
         SeenBox seen;
+        SeenBox notSaved;
         driver.expect(Click(row.answer, &seen));
+        // A save that did not happen says so and keeps the window open.
+        const bool unsaved = row.saved && !row.closed;
+        if (unsaved) {
+            driver.expect(Click(QMessageBox::Ok, &notSaved));
+        }
         EXPECT_EQ(window->close(), row.closed);
         EXPECT_TRUE(driver.done());
+        if (unsaved) {
+            EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Budget")));
+            EXPECT_TRUE(window->getLiveText()->isModified());
+        }
         EXPECT_EQ(seen.text, QStringLiteral("Do you want to save changes you made to Budget?"));
         EXPECT_EQ(seen.defaultButton, QMessageBox::Save);
         EXPECT_TRUE(seen.buttons.testFlag(QMessageBox::Cancel));
@@ -398,6 +435,71 @@ TEST_F(DocumentEditorViewTest, TheCloseQuestionSavesWithMinusOneAndClosesOnlyOnS
     }
 }
 
+// The server answers a save it did not make with error codes (0, 0) and a return code of 0, as well as with an error
+// pair; whatever the route, only a changed document counts as saved.
+TEST_F(DocumentEditorViewTest, KeepsTheTextAndSaysItWasNotSavedUnlessTheServerChangedTheDocument)
+{
+    const struct
+    {
+        const char* name;
+        BusRecorder::Answer reply;
+        bool saved;
+    } rows[] = {
+        { "changed", SAVED, true },
+        { "failed exchange", { -1, 1, {} }, false },
+        { "refused: return code 0", { 0, 0, UpdateReply(0) }, false },
+        { "empty reply", { 0, 0, {} }, false },
+        { "garbled reply", { 0, 0, std::string("\xff\xff\xff", 3) }, false },
+        { "error pair with a return code", { 3, 0, UpdateReply(1) }, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bus.clear();
+        open(MakeDocument(ALL));
+        type(QStringLiteral(" typed"));
+        bus.answer(57, row.reply);
+        ModalDialogDriver driver;
+        SeenBox seen;
+        if (!row.saved) {
+            driver.expect(Click(QMessageBox::Ok, &seen));
+        }
+        EXPECT_EQ(window->saveDocument(0), row.saved);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(requests(57).size(), 1u);
+        EXPECT_EQ(window->getLiveText()->isModified(), !row.saved);
+        EXPECT_EQ(window->windowTitle(),
+            row.saved ? QStringLiteral("Budget [127.0.0.1]") : QStringLiteral("Budget* [127.0.0.1]"));
+        EXPECT_THAT(window->getEditor()->toPlainText().toStdString(), testing::HasSubstr("typed"));
+        if (!row.saved) {
+            EXPECT_EQ(seen.text, NotSaved(QStringLiteral("Budget")));
+            window->getLiveText()->setModified(false);
+        }
+        delete window;
+    }
+}
+
+// A name is the user's text: the editor's boxes show it as it is, never as markup.
+TEST_F(DocumentEditorViewTest, ShowsTheDocumentsNameAsPlainTextInItsBoxes)
+{
+    brv::data::Document document = MakeDocument(ALL);
+    document.set_document_name("Project <b>update</b> & \"Q4\"");
+    open(document);
+    type(QStringLiteral("changed"));
+    bus.answer(57, { 0, 0, UpdateReply(0) });
+    ModalDialogDriver driver;
+    SeenBox question;
+    SeenBox notSaved;
+    driver.expect(Click(QMessageBox::Save, &question));
+    driver.expect(Click(QMessageBox::Ok, &notSaved));
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(question.text, QStringLiteral("Do you want to save changes you made to Project <b>update</b> & \"Q4\"?"));
+    EXPECT_EQ(question.format, Qt::PlainText);
+    EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Project <b>update</b> & \"Q4\"")));
+    EXPECT_EQ(notSaved.format, Qt::PlainText);
+    window->getLiveText()->setModified(false);
+}
+
 TEST_F(DocumentEditorViewTest, AnotherWindowsUpdateRenamesWithoutClearingTheMark)
 {
     open(MakeDocument(ALL));
@@ -405,17 +507,21 @@ TEST_F(DocumentEditorViewTest, AnotherWindowsUpdateRenamesWithoutClearingTheMark
     brv::data::UpdateDocumentRequest rename;
     rename.mutable_document()->set_document_id(DOCUMENT_ID);
     rename.mutable_document()->set_document_name("Budget 2025");
-    emit bus.deliverReply(57, -48, rename.SerializeAsString(), 0, 0, std::string());
+    emit bus.deliverReply(57, -48, rename.SerializeAsString(), 0, 0, UpdateReply(1));
     brv::data::UpdateDocumentRequest other = rename;
     other.mutable_document()->set_document_id(DOCUMENT_ID + 1);
     other.mutable_document()->set_document_name("Someone else");
-    emit bus.deliverReply(57, -48, other.SerializeAsString(), 0, 0, std::string());
+    emit bus.deliverReply(57, -48, other.SerializeAsString(), 0, 0, UpdateReply(1));
+    // A rename that the server refused (a name already taken) changes nothing here.
+    brv::data::UpdateDocumentRequest refused = rename;
+    refused.mutable_document()->set_document_name("Taken");
+    emit bus.deliverReply(57, -48, refused.SerializeAsString(), 0, 0, UpdateReply(0));
     // A move that carries a whole record with the document's own descriptor keeps the descriptor of this opening.
     brv::data::UpdateDocumentRequest move;
     *move.mutable_document() = MakeDocument(VIEW, OWNER);
     move.mutable_document()->set_document_name("Budget 2025");
     move.mutable_document()->set_document_folder_id(300);
-    emit bus.deliverReply(57, -22, move.SerializeAsString(), 0, 0, std::string());
+    emit bus.deliverReply(57, -22, move.SerializeAsString(), 0, 0, UpdateReply(1));
 
     EXPECT_TRUE(window->getLiveText()->isModified());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Budget 2025* [127.0.0.1]"));
@@ -423,7 +529,7 @@ TEST_F(DocumentEditorViewTest, AnotherWindowsUpdateRenamesWithoutClearingTheMark
     EXPECT_EQ(window->getDocument().document_folder_id(), 300);
     EXPECT_EQ(window->getDocument().document_security_descriptor().permissions(), ALL);
 
-    bus.answer(57, { 0, 0, {} });
+    bus.answer(57, SAVED);
     window->saveDocument(0);
     brv::data::UpdateDocumentRequest sent;
     ASSERT_TRUE(sent.ParseFromString(requests(57).back().request));
@@ -446,9 +552,12 @@ TEST_F(DocumentEditorViewTest, TheExpiredSessionClosesTheWindowEvenWhenTheSaveFa
     bus.answer(57, { -1, 1, {} });
     ModalDialogDriver driver;
     SeenBox seen;
+    SeenBox notSaved;
     driver.expect(Click(QMessageBox::Save, &seen));
+    driver.expect(Click(QMessageBox::Ok, &notSaved));
     emit bus.deliverEvent(-3, 1, std::string());
     EXPECT_TRUE(driver.done());
+    EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Budget")));
     EXPECT_FALSE(seen.buttons.testFlag(QMessageBox::Cancel));
     EXPECT_TRUE(seen.buttons.testFlag(QMessageBox::Discard));
     ASSERT_EQ(requests(57).size(), 1u);
@@ -516,6 +625,54 @@ TEST_F(DocumentEditorViewTest, ListsRevisionsShowsOneReadOnlyAndReturnsToTheLive
     EXPECT_FALSE(window->getEditor()->isReadOnly());
     EXPECT_EQ(CountdownText(window), QStringLiteral("Session Duration [02:00]"));
     window->getLiveText()->setModified(false);
+}
+
+// A revision list that cannot be had shows a line saying so, never an empty history; a revision that cannot be read
+// says so and leaves no other revision's text on show.
+TEST_F(DocumentEditorViewTest, SaysWhenTheRevisionsCannotBeListedOrRead)
+{
+    testsupport::PinnedTimeZone zone("UTC");
+    open(MakeDocument(ALL));
+    QListWidget* list = window->getRevisionListWidget();
+    QAction* history = window->getRevisionDockWidget()->toggleViewAction();
+
+    // No handler: the fake server closes the connection without an answer.
+    history->trigger();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(),
+        QStringLiteral("The revisions could not be listed: the server could not be reached or did not answer."));
+    EXPECT_EQ(list->item(0)->flags(), Qt::NoItemFlags);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(server.requestCount(), 1u);
+    history->trigger();
+
+    ServeOneRevision(server, "<p>Old text</p>");
+    history->trigger();
+    ASSERT_EQ(list->count(), 1);
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(window->getEditor()->toPlainText(), QStringLiteral("Old text"));
+
+    const struct
+    {
+        const char* name;
+        FakeReply reply;
+    } failures[] = {
+        { "refused", { 3, 0, {} } },
+        { "no revision", { 0, 0, brv::data::SelectDocumentReply().SerializeAsString() } },
+        { "garbled", { 0, 0, std::string("\xff\xff\xff", 3) } },
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        server.handle(41, -4, [&failure](const FakeRequest&) { return failure.reply; });
+        ModalDialogDriver driver;
+        SeenBox seen;
+        driver.expect(Click(QMessageBox::Ok, &seen));
+        emit list->itemClicked(list->item(0));
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(seen.text,
+            QStringLiteral("The revision (Budget revised 2025-02-01 08:00:00) could not be read from the server."));
+        EXPECT_TRUE(window->getEditor()->toPlainText().isEmpty());
+    }
 }
 
 // Qt lays a run without break opportunities out in quadratic time when it wraps at word boundaries: such a body
@@ -718,6 +875,36 @@ TEST_F(DocumentWebLinkTest, RemovesALinkAfterTheQuestionWithTheSessionUsersId)
     EXPECT_EQ(removed.document_webpage_user_id(), OTHER_USER);
     EXPECT_EQ(removed.document_webpage_url_hash(), HashUrl(address.toStdString()));
     EXPECT_FALSE(listed().contains(address));
+}
+
+TEST_F(DocumentWebLinkTest, SaysWhenTheLinksCannotBeListedAndKeepsThoseListed)
+{
+    QLabel* label = dock->getDescriptionLabel();
+    const QString line
+        = QStringLiteral("The web links could not be listed: the server could not be reached or did not answer.");
+    server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+    dock->toggleViewAction()->trigger();
+    dock->toggleViewAction()->trigger();
+    EXPECT_EQ(label->text(), line);
+    EXPECT_THAT(listed(), testing::UnorderedElementsAre("https://example.org/plan", "https://example.org/Caps"));
+
+    server.setFault(testsupport::FakeFault());
+    dock->toggleViewAction()->trigger();
+    dock->toggleViewAction()->trigger();
+    EXPECT_EQ(label->text(), QStringLiteral(" "));
+}
+
+TEST_F(DocumentWebLinkTest, ForgetsTheDescriptionOfADeletedLink)
+{
+    bus.answer(8, { 0, 0, {} });
+    QListWidgetItem* plan = item(QStringLiteral("https://example.org/plan"));
+    emit dock->getUrlListWidget()->itemClicked(plan);
+    EXPECT_EQ(dock->getDescriptionLabel()->text(), QStringLiteral("The plan"));
+    ModalDialogDriver driver;
+    driver.expect(Click(QMessageBox::Ok));
+    emit dock->removeUrl(plan);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(dock->getDescriptionLabel()->text(), QStringLiteral(" "));
 }
 
 TEST_F(DocumentWebLinkTest, LoadOpensOnlyHttpsLinksOnTheDesktop)

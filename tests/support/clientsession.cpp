@@ -15,6 +15,20 @@ namespace testsupport {
 namespace {
 
 constexpr int AUTHENTICATE_USER = 3;
+constexpr int TERMINATE_USER_SESSION = 4;
+
+// The reply session id that a client takes from each exchange, as the client's own log-on and log-off do.
+MessageDispatcher::SessionRule SessionRuleOf(int majorOpcode)
+{
+    switch (majorOpcode) {
+    case AUTHENTICATE_USER:
+        return MessageDispatcher::SessionRule::Starts;
+    case TERMINATE_USER_SESSION:
+        return MessageDispatcher::SessionRule::Ends;
+    default:
+        return MessageDispatcher::SessionRule::Same;
+    }
+}
 
 } // namespace
 
@@ -62,6 +76,7 @@ ClientSession::Answer ClientSession::exchange(int majorOpcode, int minorOpcode, 
     MessageDispatcher::setSessionId(m_id);
 
     MessageDispatcher dispatcher(majorOpcode, minorOpcode, request);
+    dispatcher.setSessionRule(SessionRuleOf(majorOpcode));
     Answer answer;
     answer.dispatched = dispatcher.dispatch();
     answer.majorErcode = dispatcher.getMajorErcode();

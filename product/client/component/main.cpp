@@ -94,8 +94,13 @@ int main(int argc, char** argv)
         const QString copyTemplate = QDir::tempPath() + QLatin1Char('/') + ApplicationName + QStringLiteral(".XXXXXX");
         QTemporaryFile dictionaryFile(copyTemplate);
         QTemporaryFile affixFile(copyTemplate);
-        if (!dictionaryFile.open() || !affixFile.open() || !SignalEnding::removeAtEnd(dictionaryFile.fileName())
-            || !SignalEnding::removeAtEnd(affixFile.fileName())) {
+        bool known = false;
+        {
+            const SignalEnding::Held held;
+            known = dictionaryFile.open() && affixFile.open() && SignalEnding::removeAtEnd(dictionaryFile.fileName())
+                && SignalEnding::removeAtEnd(affixFile.fileName());
+        }
+        if (!known) {
             qCritical("Cannot create the spell checker's temporary files!");
             return 1;
         }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -145,6 +146,20 @@ bool SignalEnding::removeAtEnd(const QString& path)
 void SignalEnding::forgetTemporaryFiles()
 {
     TemporaryFileCount.store(0, std::memory_order_release);
+}
+
+SignalEnding::Held::Held()
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGINT);
+    sigaddset(&ending, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &ending, &m_previous);
+}
+
+SignalEnding::Held::~Held()
+{
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }
 
 void SignalEnding::setEndOfSessionLimit(std::chrono::milliseconds limit)

@@ -43,6 +43,20 @@ public:
     // The bound of the end-of-session request; tests that hold the server lengthen it.
     static void setEndOfSessionLimit(std::chrono::milliseconds limit);
 
+    // Holds SIGINT and SIGTERM back on the calling thread for its life and lets a held one through at its end:
+    // a file created and then made known to removeAtEnd is never left behind by a signal that came in between.
+    class Held
+    {
+    public:
+        Held();
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        sigset_t m_previous;
+    };
+
 private slots:
     void readSignal();
 

@@ -245,21 +245,6 @@ bool IsUniqueViolation(const brv::data::SQLDiagRec& diagnostics)
 
 } // namespace
 
-class DocumentBrowserView::SendingScope
-{
-public:
-    explicit SendingScope(DocumentBrowserView& window)
-        : m_window(window)
-    {
-        ++m_window.m_sending;
-    }
-    ~SendingScope() { --m_window.m_sending; }
-    SendingScope(const SendingScope&) = delete;
-    SendingScope& operator=(const SendingScope&) = delete;
-
-private:
-    DocumentBrowserView& m_window;
-};
 
 DocumentBrowserView::DocumentBrowserView(QWidget* parent)
     : AbstractBrowserView(parent)
@@ -583,8 +568,7 @@ bool DocumentBrowserView::send(
     if (!request.SerializeToString(&bytes)) {
         return false;
     }
-    const SendingScope sending(*this);
-    emit deliverRequest(majorOpcode, minorOpcode, bytes);
+    m_own.ask([&] { emit deliverRequest(majorOpcode, minorOpcode, bytes); });
     return true;
 }
 
@@ -682,11 +666,8 @@ void DocumentBrowserView::openFolderKey(const FolderKey& folderKey)
     reset(KEYS_NOT_LISTED);
     const FolderKeyReader reader(folderKey);
     bool opened = false;
-    {
-        // The opener sends the folder's keys through this window.
-        const SendingScope sending(*this);
-        opened = FolderKeyOpener(folderKey).open(this, FolderKeyOpener::DocumentBrowser);
-    }
+    // The opener sends the folder's keys through this window.
+    m_own.ask([&] { opened = FolderKeyOpener(folderKey).open(this, FolderKeyOpener::DocumentBrowser); });
     // Nothing of the folder is on show when its keys could not be listed: no countdown either.
     if (!opened || m_listingFailed || !listKeysIn(reader.folderId())) {
         return;
@@ -712,7 +693,7 @@ void DocumentBrowserView::receiveReply(const common::Opcode majorOpcode, const c
     const std::string& reply)
 {
     // Only the replies of this window's own listings fill its pane; every browser sees every reply.
-    if (m_sending > 0 && listingReplyHandler(majorOpcode, minorOpcode, majorErcode, minorErcode, reply)) {
+    if (m_own.isAsking() && listingReplyHandler(majorOpcode, minorOpcode, majorErcode, minorErcode, reply)) {
         return;
     }
     processOperationReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
@@ -803,7 +784,7 @@ void DocumentBrowserView::processOperationReply(const common::Opcode majorOpcode
 void DocumentBrowserView::reportRefusal(const QString& text)
 {
     // Every browser sees the reply; only the one that sent the change tells the user.
-    if (m_sending == 0) {
+    if (!m_own.isAsking()) {
         return;
     }
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
@@ -1192,8 +1173,7 @@ void DocumentBrowserView::openDocument(const Document& document)
 
 void DocumentBrowserView::openDocumentKey(const DocumentKey& documentKey)
 {
-    const SendingScope sending(*this);
-    DocumentKeyOpener(documentKey).open(this);
+    m_own.ask([&] { DocumentKeyOpener(documentKey).open(this); });
 }
 
 void DocumentBrowserView::openFolderKeyring(const Folder& folder)

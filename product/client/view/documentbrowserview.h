@@ -3,6 +3,7 @@
 #include "library/gui/abstractbrowserview.h"
 #include "product/client/view/idocumentbrowser.h"
 #include "product/client/view/mainpanelistwidget.h"
+#include "product/client/view/ownrequests.h"
 #include "product/client/view/sidepanelistwidget.h"
 
 #include <QClipboard>
@@ -182,9 +183,6 @@ protected:
         const std::string& reply);
 
 private:
-    // Marks this window as the sender for the life of the object; scopes nest.
-    class SendingScope;
-
     // Takes a reply of this window's own listing: fills the main pane, or marks the listing failed. False when the
     // reply is not of a listing.
     bool listingReplyHandler(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
@@ -237,5 +235,6 @@ private:
     // What the notice says when the listing under way fails, and whether one of its requests failed.
     const char* m_listingFailedText = nullptr;
     bool m_listingFailed = false;
-    int m_sending = 0;
+    // The listings and changes this window has on the bus: their replies fill its pane and its refusals are told.
+    OwnRequests m_own;
 };

@@ -466,13 +466,11 @@ void DocumentEditorView::receiveReply(const common::Opcode majorOpcode, const co
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
-    const bool accepted = majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
-    if (m_pending && !m_pending->accepted && m_pending->majorOpcode == majorOpcode
-        && m_pending->minorOpcode == minorOpcode && m_pending->request == request) {
-        m_pending->accepted = accepted;
-        m_pending->reply = reply;
+    // This window's own change has its outcome read where it was sent.
+    if (m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply)) {
         return;
     }
+    const bool accepted = majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
     if (majorOpcode == UPDATE_DOCUMENT && accepted && IsChanged(reply)) {
         mergeUpdatedDocument(request);
     }
@@ -482,14 +480,12 @@ void DocumentEditorView::receiveReply(const common::Opcode majorOpcode, const co
 bool DocumentEditorView::deliverAndConfirm(
     common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request, std::string* reply)
 {
-    m_pending = PendingRequest { majorOpcode, minorOpcode, request, std::nullopt, std::string() };
-    emit deliverRequest(majorOpcode, minorOpcode, request);
-    const bool accepted = m_pending && m_pending->accepted.value_or(false);
-    if (accepted && reply != nullptr) {
-        *reply = std::move(m_pending->reply);
+    const OwnRequests::Outcome outcome = m_own.sendEchoed(
+        majorOpcode, minorOpcode, request, [&] { emit deliverRequest(majorOpcode, minorOpcode, request); });
+    if (outcome.accepted() && reply != nullptr) {
+        *reply = outcome.reply();
     }
-    m_pending.reset();
-    return accepted;
+    return outcome.accepted();
 }
 
 void DocumentEditorView::mergeUpdatedDocument(const std::string& request)

@@ -3,6 +3,7 @@
 #include "library/core/lib/url.h"
 #include "product/client/editor/documenteditor.h"
 #include "product/client/editor/texteditorview.h"
+#include "product/client/view/ownrequests.h"
 
 #include "schema/document3.pb.h"
 #include "schema/securitydescriptor3.pb.h"
@@ -130,16 +131,6 @@ protected:
     void enableActions(const brv::data::SecurityDescriptor& descriptor);
 
 private:
-    // The outcome of a request this window put on the bus, read from the reply that echoes it.
-    struct PendingRequest
-    {
-        common::Opcode majorOpcode;
-        common::Opcode minorOpcode;
-        std::string request;
-        std::optional<bool> accepted;
-        std::string reply;
-    };
-
     // Sends a request and tells whether its reply came back with error codes (0, 0), handing the reply's bytes
     // to `reply` when asked; the bus answers before the emitting call returns.
     bool deliverAndConfirm(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request,
@@ -175,7 +166,8 @@ private:
     bool m_sessionExpiring = false;
     // Set while the close question is open, so that a later tick does not ask again.
     bool m_closing = false;
-    std::optional<PendingRequest> m_pending;
+    // This window's own changes while they are on the bus; each is answered by the reply that echoes it.
+    OwnRequests m_own;
     // An address the server refused to add, to take off the list once the dock has listed it.
     std::optional<QString> m_unlistedUrl;
     // The description of each listed link as the server holds it, by address text, to put back after a refusal.

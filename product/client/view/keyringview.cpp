@@ -194,7 +194,7 @@ void KeyringView::processError(const common::Opcode majorOpcode, const common::O
 
 void KeyringView::noteFailedChange(common::Opcode majorOpcode)
 {
-    if (m_asking == 0) {
+    if (!m_own.isAsking()) {
         return;
     }
     m_insertFailed = m_insertFailed || majorOpcode == m_opcodes.insert;

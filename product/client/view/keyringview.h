@@ -2,6 +2,7 @@
 
 #include "library/gui/abstractviewwindow.h"
 #include "product/client/view/keyviewtoggles.h"
+#include "product/client/view/ownrequests.h"
 
 #include <functional>
 
@@ -115,9 +116,7 @@ protected:
         std::string bytes;
         if (request.SerializeToString(&bytes)) {
             const ChangeBatch batch(*this);
-            ++m_asking;
-            emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes);
-            --m_asking;
+            m_own.ask([&] { emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes); });
         }
     }
     // Notes that the change this window asked for under `majorOpcode` was not made; only the asking window, whose
@@ -150,8 +149,8 @@ private:
 
     AbstractKeyringPaneTreeWidget* m_keyTree = nullptr;
     ChangeOpcodes m_opcodes {};
-    // True while this window's request is on the bus, whose replies reach every window.
-    int m_asking = 0;
+    // The changes this window has on the bus, whose replies reach every window.
+    OwnRequests m_own;
     int m_batches = 0;
     bool m_insertFailed = false;
     bool m_updateFailed = false;

@@ -638,14 +638,12 @@ std::optional<std::string> MessageEditorView::bodyBytes() const
 
 std::optional<std::string> MessageEditorView::deliverAndConfirm(common::Opcode majorOpcode, const std::string& request)
 {
-    m_pending.emplace(majorOpcode, common::opcode::DEFAULT_MINOR);
-    emit deliverRequest(majorOpcode, common::opcode::DEFAULT_MINOR, request);
-    std::optional<std::string> reply;
-    if (m_pending && m_pending->accepted()) {
-        reply = m_pending->reply();
+    const OwnRequests::Outcome outcome = m_own.send(majorOpcode, common::opcode::DEFAULT_MINOR,
+        [&] { emit deliverRequest(majorOpcode, common::opcode::DEFAULT_MINOR, request); });
+    if (!outcome.accepted()) {
+        return std::nullopt;
     }
-    m_pending.reset();
-    return reply;
+    return outcome.reply();
 }
 
 bool MessageEditorView::storeMessage(const char* failure)
@@ -778,9 +776,7 @@ void MessageEditorView::receiveReply(const common::Opcode majorOpcode, const com
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
-    if (m_pending) {
-        m_pending->take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
-    }
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
     TextEditorView<MessageEditor>::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
@@ -808,7 +804,7 @@ void MessageEditorView::processError(const common::Opcode majorOpcode, const com
 void MessageEditorView::handleUpdateMessage(const std::string& request)
 {
     // This window's own save has its outcome read where it was sent.
-    if (m_pending && m_pending->request() == request) {
+    if (m_own.isOwnEcho(common::opcode::UPDATE_MESSAGE, request)) {
         return;
     }
     brv::data::UpdateMessageRequest update;

@@ -2,7 +2,7 @@
 
 #include "product/client/editor/messageeditor.h"
 #include "product/client/editor/texteditorview.h"
-#include "product/client/view/busrequestoutcome.h"
+#include "product/client/view/ownrequests.h"
 #include "product/client/view/messagereadermixin.h"
 
 #include "schema/message3.pb.h"
@@ -226,8 +226,8 @@ private:
     QToolButton* m_verifyToolButton;
     // The attachment items by document id, beside the list.
     std::map<int, QListWidgetItem*> m_documentItems;
-    // This window's own request while it is on the bus.
-    std::optional<BusRequestOutcome> m_pending;
+    // This window's own requests while they are on the bus.
+    OwnRequests m_own;
     // Set once the server deleted the message: closing then checks no keys.
     bool m_deleted = false;
 };

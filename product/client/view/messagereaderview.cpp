@@ -392,13 +392,12 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
     std::string bytes;
     bool created = false;
     if (request.SerializeToString(&bytes)) {
-        m_pendingResponse.emplace(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR);
-        emit deliverRequest(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR, bytes);
-        created = m_pendingResponse->accepted();
+        const OwnRequests::Outcome outcome = m_own.send(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR,
+            [&] { emit deliverRequest(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR, bytes); });
+        created = outcome.accepted();
         if (created) {
-            openCreatedMessage(*m_pendingResponse);
+            openCreatedMessage(outcome);
         }
-        m_pendingResponse.reset();
     }
     if (!created) {
         // The message the user answers stays on the screen, so that he can try again.
@@ -408,7 +407,7 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
     }
 }
 
-void MessageReaderView::openCreatedMessage(const BusRequestOutcome& outcome)
+void MessageReaderView::openCreatedMessage(const OwnRequests::Outcome& outcome)
 {
     brv::data::InsertMessageRequest insert;
     brv::data::InsertMessageReply reply;
@@ -434,9 +433,7 @@ void MessageReaderView::receiveReply(const common::Opcode majorOpcode, const com
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
-    if (m_pendingResponse) {
-        m_pendingResponse->take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
-    }
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
     AbstractViewWindow::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 

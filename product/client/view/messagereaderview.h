@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/gui/abstractviewwindow.h"
-#include "product/client/view/busrequestoutcome.h"
+#include "product/client/view/ownrequests.h"
 #include "product/client/view/messagereadermixin.h"
 
 #include "schema/message3.pb.h"
@@ -91,7 +91,7 @@ private:
     // window closes. A message that was not made leaves the window open and tells the user.
     void sendResponse(brv::data::Message_rfield relation);
     // The open request of the message that the accepted insert made, sent once the reply handling is over.
-    void openCreatedMessage(const BusRequestOutcome& outcome);
+    void openCreatedMessage(const OwnRequests::Outcome& outcome);
     void report(TextTransfer transfer, uint bytes);
 
     brv::data::Message m_message;
@@ -114,5 +114,5 @@ private:
     QLineEdit* m_subjectLineEdit;
     QListWidget* m_documentsListWidget;
     // The insert of this window's reply or forward while it is on the bus.
-    std::optional<BusRequestOutcome> m_pendingResponse;
+    OwnRequests m_own;
 };

@@ -215,16 +215,13 @@ template <typename Request> void UserGroupBrowserView::send(common::Opcode major
     if (!request.SerializeToString(&bytes)) {
         return;
     }
-    // The bus answers before the emit returns, so the asking window is known for exactly that long.
-    m_asking = true;
-    emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes);
-    m_asking = false;
+    m_own.ask([&] { emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes); });
 }
 
 void UserGroupBrowserView::reportRefusal(bool nameTaken)
 {
     // Every window hears every reply: only the one that asked says that the change was not made, once.
-    if (m_asking) {
+    if (m_own.isAsking()) {
         QMessageBox::information(this, Linguist::tr("Information"),
             nameTaken ? tr("UserGroupNameTaken") : tr("ChangeNotAccepted"), QMessageBox::Ok);
     }

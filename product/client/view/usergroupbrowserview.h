@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/gui/abstractbrowserview.h"
+#include "product/client/view/ownrequests.h"
 #include "product/client/view/usergroupmainpanelistwidget.h"
 #include "product/client/view/usergroupsidepanetreewidget.h"
 #include "schema/user3.pb.h"
@@ -89,8 +90,8 @@ private:
     QAction* m_aboutAction;
     // The group whose members the member pane lists; none while it lists nobody's.
     std::optional<int> m_listedUserGroupId;
-    // True while this window's request is on the bus, whose replies reach every window.
-    bool m_asking = false;
+    // The changes this window has on the bus, whose replies reach every window.
+    OwnRequests m_own;
 };
 
 namespace usergroupbrowserview {

@@ -6,7 +6,7 @@
 //     taskset -c 2 ./build/bench/editor/editor_bench
 
 #include "bench/support/floorreporter.h"
-#include "product/client/view/documenteditorview.h"
+#include "product/client/view/document/documenteditorview.h"
 #include "resources/clientresources.h"
 #include "schema/document3.pb.h"
 #include "tests/support/temporarysettings.h"

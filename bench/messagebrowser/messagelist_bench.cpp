@@ -4,7 +4,7 @@
 // the listing, so the listing itself makes no exchange.
 
 #include "library/core/lib/registry.h"
-#include "product/client/view/messagebrowsermainpanetreewidget.h"
+#include "product/client/view/message/messagebrowsermainpanetreewidget.h"
 #include "resources/clientresources.h"
 #include "schema/selectmessagereply3.pb.h"
 

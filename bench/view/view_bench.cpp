@@ -8,7 +8,7 @@
 #include "library/gui/itemtype.h"
 #include "library/gui/recordrole.h"
 #include "library/gui/sharedicon.h"
-#include "product/client/view/mainpanelistwidget.h"
+#include "product/client/view/document/mainpanelistwidget.h"
 #include "resources/clientresources.h"
 #include "schema/document3.pb.h"
 

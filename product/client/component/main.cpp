@@ -12,7 +12,7 @@
 #include "product/client/component/abstractapplication.h"
 #include "product/client/component/firstwindowgate.h"
 #include "product/client/component/signalending.h"
-#include "product/client/view/applicationcomponent.h"
+#include "product/client/view/shared/applicationcomponent.h"
 #include "resources/clientresources.h"
 #include "schema/document3.pb.h"
 #include "schema/documentkey3.pb.h"

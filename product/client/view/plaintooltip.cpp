@@ -1,9 +1,0 @@
-#include "product/client/view/plaintooltip.h"
-
-#include <QTextDocument>
-
-QString plaintooltip::FromUtf8(const std::string& text)
-{
-    const QString plain = QString::fromStdString(text);
-    return Qt::mightBeRichText(plain) ? Qt::convertFromPlainText(plain, Qt::WhiteSpaceNormal) : plain;
-}

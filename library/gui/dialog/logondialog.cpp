@@ -2,6 +2,7 @@
 
 #include "library/core/lib/utils.h"
 #include "library/gui/dialog/confirmtextvaluedialog.h"
+#include "library/gui/dialog/mailedcode.h"
 #include "library/gui/dialog/passwordvalidator.h"
 #include "library/gui/dialog/usernamevalidator.h"
 #include "library/gui/linguist.h"
@@ -418,21 +419,7 @@ bool LogonDialog::beginRecovery(RecoveryTarget& target, const char* questionTitl
 bool LogonDialog::confirmAuthcode(
     const std::string& authcode, const char* title, const char* label, const char* invalid)
 {
-    QInputDialog dialog(this);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(tr(title));
-    dialog.setLabelText(tr(label));
-    dialog.setOkButtonText(Linguist::tr("Ok"));
-    dialog.setCancelButtonText(Linguist::tr("Cancel"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    // Codes are often typed or pasted in groups; the blanks between them are no part of the code.
-    if (utils::WithoutWhiteSpace(dialog.textValue().toStdString()) != authcode) {
-        warn(tr(invalid));
-        return false;
-    }
-    return true;
+    return mailedcode::Confirm(this, authcode, tr(title), tr(label), tr(invalid));
 }
 
 void LogonDialog::forgotUserName(const QString& /*link*/)

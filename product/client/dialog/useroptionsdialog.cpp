@@ -5,6 +5,7 @@
 #include "library/core/proxy/userproxy.h"
 #include "library/core/proxy/userserver.h"
 #include "library/gui/dialog/confirmtextvaluedialog.h"
+#include "library/gui/dialog/mailedcode.h"
 #include "library/gui/linguist.h"
 #include "library/network/messagedispatcher.h"
 #include "schema/resetuseremailaddressreply3.pb.h"
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -193,21 +193,7 @@ void UserOptionsDialog::showMultiFactorState(bool enabled)
 bool UserOptionsDialog::confirmAuthcode(
     const std::string& authcode, const char* title, const char* label, const char* invalid)
 {
-    QInputDialog dialog(this);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(tr(title));
-    dialog.setLabelText(tr(label));
-    dialog.setOkButtonText(Linguist::tr("Ok"));
-    dialog.setCancelButtonText(Linguist::tr("Cancel"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    // The server's code is compared as it came, byte for byte.
-    if (utils::WithoutWhiteSpace(dialog.textValue().toStdString()) != authcode) {
-        QMessageBox::warning(this, Linguist::tr("Warning"), tr(invalid), QMessageBox::Ok, QMessageBox::NoButton);
-        return false;
-    }
-    return true;
+    return mailedcode::Confirm(this, authcode, tr(title), tr(label), tr(invalid));
 }
 
 void UserOptionsDialog::setUserEmailAddress()

@@ -373,6 +373,10 @@
         <translation>May</translation>
     </message>
     <message>
+        <source>MessageChainNotRead</source>
+        <translation>The earlier messages of this conversation could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
@@ -555,6 +559,10 @@
     <message>
         <source>QuestionMark</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>RecipientsNotRead</source>
+        <translation>The recipients could not be read: the server did not answer, or its answer could not be read.</translation>
     </message>
     <message>
         <source>Redescribe</source>

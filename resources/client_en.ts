@@ -373,10 +373,6 @@
         <translation>May</translation>
     </message>
     <message>
-        <source>MessageChainNotRead</source>
-        <translation>The earlier messages of this conversation could not be read: the server did not answer, or its answer could not be read.</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
@@ -559,10 +555,6 @@
     <message>
         <source>QuestionMark</source>
         <translation>?</translation>
-    </message>
-    <message>
-        <source>RecipientsNotRead</source>
-        <translation>The recipients could not be read: the server did not answer, or its answer could not be read.</translation>
     </message>
     <message>
         <source>Redescribe</source>
@@ -4867,6 +4859,21 @@
     <message>
         <source>ResponseNotCreated</source>
         <translation>The server did not create the new message. This message stays open, so that you can try again.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageViewer</name>
+    <message>
+        <source>AttachmentsNotRead</source>
+        <translation>The attachments could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <source>MessageChainNotRead</source>
+        <translation>The earlier messages of this conversation could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <source>RecipientsNotRead</source>
+        <translation>The recipients could not be read: the server did not answer, or its answer could not be read.</translation>
     </message>
 </context>
 </TS>

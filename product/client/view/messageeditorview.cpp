@@ -375,7 +375,7 @@ void MessageEditorView::initializeAddresseeToolBar()
     auto* layout = new QHBoxLayout;
     layout->addLayout(sendColumn);
     layout->addLayout(grid);
-    layout->addWidget(m_documentsListWidget);
+    layout->addLayout(newDocumentsColumn(m_documentsListWidget));
     layout->addLayout(buttonColumn);
     auto* widget = new QWidget(m_addresseeToolBar);
     widget->setLayout(layout);
@@ -402,8 +402,8 @@ void MessageEditorView::initializeMessageEditor()
 
 void MessageEditorView::initializeDocumentsListWidget()
 {
-    for (const brv::data::Document& document : selectMessageDocuments(MessageIdOf(m_message))) {
-        m_documentItems[document.document_id()] = addDocumentItem(m_documentsListWidget, document);
+    for (QListWidgetItem* item : fillDocumentsList(m_documentsListWidget, MessageIdOf(m_message))) {
+        m_documentItems[getDocument(item).document_id()] = item;
     }
 }
 
@@ -431,7 +431,7 @@ void MessageEditorView::displayMessageParentChain()
     if (!serverexchange::Exchange(SELECT_MESSAGE, request, reply)) {
         // The answered message could not be read: the pane says so instead of staying empty.
         m_messageTextReader->clear();
-        m_messageTextReader->setPlainText(Linguist::tr("MessageChainNotRead"));
+        m_messageTextReader->setPlainText(MessageViewerText("MessageChainNotRead"));
     } else if (reply.message_size() == 1) {
         displayFilteredMessageChain(reply.message(0));
     }
@@ -905,7 +905,7 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
         std::optional<brv::data::Users> users = SelectMessageUsers(message, each);
         if (!users) {
             // Without the present recipients a choice would add them again or keep a user in two fields.
-            showRefused(Linguist::tr("RecipientsNotRead"));
+            showRefused(MessageViewerText("RecipientsNotRead"));
             return false;
         }
         current[each] = std::move(*users);

@@ -152,7 +152,7 @@ void MessageReaderView::initializeWindow()
     }
     QString addresseeNames = FormatUserNames(addressees);
     if (!others) {
-        addresseeNames += QStringLiteral("; ") + Linguist::tr("RecipientsNotRead");
+        addresseeNames += QStringLiteral("; ") + MessageViewerText("RecipientsNotRead");
     }
     m_addresseesLineEdit->setText(addresseeNames);
     m_addresseesLineEdit->setReadOnly(true);
@@ -193,7 +193,7 @@ void MessageReaderView::initializeAddresseeToolBar()
     grid->addWidget(m_subjectLineEdit, 3, 1);
     auto* row = new QHBoxLayout;
     row->addLayout(grid);
-    row->addWidget(m_documentsListWidget);
+    row->addLayout(newDocumentsColumn(m_documentsListWidget));
     auto* widget = new QWidget(m_addresseeToolBar);
     widget->setLayout(row);
 
@@ -218,10 +218,7 @@ void MessageReaderView::initializeMessageText()
 
 void MessageReaderView::initializeDocumentsList()
 {
-    for (const brv::data::Document& document :
-        selectMessageDocuments(m_message.has_message_id() ? m_message.message_id() : 0)) {
-        addDocumentItem(m_documentsListWidget, document);
-    }
+    fillDocumentsList(m_documentsListWidget, m_message.has_message_id() ? m_message.message_id() : 0);
 }
 
 void MessageReaderView::connectSignals()
@@ -392,7 +389,7 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
         const std::optional<std::vector<brv::data::User>> others = OtherAddressees(m_message);
         if (!others) {
             QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                Linguist::tr("RecipientsNotRead"), QMessageBox::Ok, this);
+                MessageViewerText("RecipientsNotRead"), QMessageBox::Ok, this);
             box.exec();
             return;
         }

@@ -5,7 +5,6 @@
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagereader.h"
 #include "library/core/proxy/userreader.h"
-#include "library/gui/linguist.h"
 #include "library/gui/serverexchange.h"
 #include "library/gui/textreader.h"
 #include "schema/selectmessagereply3.pb.h"
@@ -13,6 +12,7 @@
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -72,7 +72,7 @@ std::pair<QString, QString> MessageViewer::getMessageChain(
         }
     } else if (message.has_message_parent_id() && message.message_parent_id() != 0) {
         // A chain that could not be read is not shown as a message without one.
-        blocks << Linguist::tr("MessageChainNotRead").toHtmlEscaped();
+        blocks << MessageViewerText("MessageChainNotRead").toHtmlEscaped();
     }
     const QString chain = blocks.join(SEPARATOR);
     QString full = own;
@@ -90,6 +90,11 @@ void MessageViewer::displayMessageChain(const brv::data::Message& message, bool 
     const QString html = getMessageChain(message, copy, text, pdf, print).first;
     m_messageTextReader->clear();
     m_messageTextReader->setHtml(html);
+}
+
+QString MessageViewerText(const char* key)
+{
+    return QCoreApplication::translate("MessageViewer", key);
 }
 
 QString FormatMessageReplyContent(const brv::data::Message& message)
@@ -142,5 +147,5 @@ std::optional<brv::data::Users> SelectMessageUsers(
 QString FormatMessageUsers(const brv::data::Message& message, brv::data::Message_ufield field)
 {
     const std::optional<brv::data::Users> users = SelectMessageUsers(message, field);
-    return users ? FormatUserNames(*users) : Linguist::tr("RecipientsNotRead");
+    return users ? FormatUserNames(*users) : MessageViewerText("RecipientsNotRead");
 }

@@ -44,6 +44,8 @@ protected:
     TextReader* m_messageTextReader;
 };
 
+// A text of the context that the message windows share ("MessageViewer"), in the user's language.
+QString MessageViewerText(const char* key);
 // The heading block of one message of a chain: sender, dates, subject, the To and Cc lines, then the body. The
 // names and the subject are escaped; only the body is rich text.
 QString FormatMessageReplyContent(const brv::data::Message& message);

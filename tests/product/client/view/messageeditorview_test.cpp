@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,7 @@ constexpr int DELETE_MESSAGE = 15;
 constexpr int DELETE_MESSAGE_USER = 16;
 constexpr int INSERT_MESSAGE_DOCUMENT = 28;
 constexpr int INSERT_MESSAGE_USER = 31;
+constexpr int SELECT_MESSAGE_DOCUMENT = 48;
 constexpr int SELECT_MESSAGE = 50;
 constexpr int SELECT_MESSAGE_USER = 51;
 constexpr int UPDATE_MESSAGE = 65;
@@ -359,9 +361,11 @@ TEST_F(MessageEditorViewTest, UnreadableRecipientsAndChainAreSaidAndNoChoiceOfRe
 {
     server.handle(SELECT_MESSAGE, 1, Refused);
     server.handle(SELECT_MESSAGE_USER, 1, Refused);
+    server.handle(SELECT_MESSAGE_DOCUMENT, 1, Refused);
     MessageEditorView& editor = open(ownMessage(THANKS_MESSAGE));
     EXPECT_EQ(editor.getToLineEdit()->text(), RECIPIENTS_NOT_READ);
     EXPECT_EQ(editor.getMessageTextReader()->toPlainText(), CHAIN_NOT_READ);
+    EXPECT_FALSE(editor.getAttachmentsNotReadLabel()->isHidden());
 
     // A choice made without the present recipients would add them again: the dialog does not open.
     QString shown;

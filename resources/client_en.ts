@@ -4861,4 +4861,19 @@
         <translation>The server did not create the new message. This message stays open, so that you can try again.</translation>
     </message>
 </context>
+<context>
+    <name>MessageViewer</name>
+    <message>
+        <source>AttachmentsNotRead</source>
+        <translation>The attachments could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <source>MessageChainNotRead</source>
+        <translation>The earlier messages of this conversation could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <source>RecipientsNotRead</source>
+        <translation>The recipients could not be read: the server did not answer, or its answer could not be read.</translation>
+    </message>
+</context>
 </TS>

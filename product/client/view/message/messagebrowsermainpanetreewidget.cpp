@@ -348,8 +348,7 @@ void MessageBrowserMainPaneTreeWidget::storeMessage(QTreeWidgetItem* item, const
 void MessageBrowserMainPaneTreeWidget::fillRecipients(QTreeWidgetItem* item)
 {
     item->setData(0, RECIPIENTS_ROLE, true);
-    item->setText(ToColumn,
-        FormatUserNames(SelectMessageUsers(StoredMessage(item, EDITED_MESSAGE_ROLE), brv::data::Message_ufield_TO)));
+    item->setText(ToColumn, FormatMessageUsers(StoredMessage(item, EDITED_MESSAGE_ROLE), brv::data::Message_ufield_TO));
 }
 
 void MessageBrowserMainPaneTreeWidget::scheduleRecipients()

@@ -292,7 +292,7 @@ void MessageEditorView::initializeWindow()
     };
     for (const auto& [line, field] : lines) {
         line->setReadOnly(true);
-        line->setText(FormatUserNames(SelectMessageUsers(m_message, field)));
+        line->setText(FormatMessageUsers(m_message, field));
     }
     m_subjectLineEdit->setReadOnly(true);
     m_subjectLineEdit->setText(QString::fromStdString(m_message.message_subject()));
@@ -375,7 +375,7 @@ void MessageEditorView::initializeAddresseeToolBar()
     auto* layout = new QHBoxLayout;
     layout->addLayout(sendColumn);
     layout->addLayout(grid);
-    layout->addWidget(m_documentsListWidget);
+    layout->addLayout(newDocumentsColumn(m_documentsListWidget));
     layout->addLayout(buttonColumn);
     auto* widget = new QWidget(m_addresseeToolBar);
     widget->setLayout(layout);
@@ -402,8 +402,8 @@ void MessageEditorView::initializeMessageEditor()
 
 void MessageEditorView::initializeDocumentsListWidget()
 {
-    for (const brv::data::Document& document : selectMessageDocuments(MessageIdOf(m_message))) {
-        m_documentItems[document.document_id()] = addDocumentItem(m_documentsListWidget, document);
+    for (QListWidgetItem* item : fillDocumentsList(m_documentsListWidget, MessageIdOf(m_message))) {
+        m_documentItems[getDocument(item).document_id()] = item;
     }
 }
 
@@ -428,7 +428,11 @@ void MessageEditorView::displayMessageParentChain()
     brv::data::SelectMessageRequest request;
     request.set_message_id(m_message.message_parent_id());
     brv::data::SelectMessageReply reply;
-    if (serverexchange::Exchange(SELECT_MESSAGE, request, reply) && reply.message_size() == 1) {
+    if (!serverexchange::Exchange(SELECT_MESSAGE, request, reply)) {
+        // The answered message could not be read: the pane says so instead of staying empty.
+        m_messageTextReader->clear();
+        m_messageTextReader->setPlainText(MessageViewerText("MessageChainNotRead"));
+    } else if (reply.message_size() == 1) {
         displayFilteredMessageChain(reply.message(0));
     }
 }
@@ -894,7 +898,13 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
         = { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC, brv::data::Message_ufield_BCC };
     std::map<brv::data::Message_ufield, brv::data::Users> current;
     for (const brv::data::Message_ufield each : fields) {
-        current[each] = SelectMessageUsers(message, each);
+        std::optional<brv::data::Users> users = SelectMessageUsers(message, each);
+        if (!users) {
+            // Without the present recipients a choice would add them again or keep a user in two fields.
+            showRefused(MessageViewerText("RecipientsNotRead"));
+            return false;
+        }
+        current[each] = std::move(*users);
     }
 
     SelectUsersDialog dialog(this);
@@ -926,7 +936,7 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
     const bool deleted = deleteUsers(message, Difference(oldSorted, common));
     if (!inserted || !deleted) {
         showRefused(tr("RecipientsNotChanged"));
-        names = FormatUserNames(SelectMessageUsers(message, field));
+        names = FormatMessageUsers(message, field);
         return true;
     }
     QStringList entries;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <cstdint>
 
@@ -57,7 +58,10 @@ MessageReaderMixin::MessageReaderMixin()
     , m_textCheckBox(new QCheckBox(Linguist::tr("FilterContentsExportedToTextFile")))
     , m_pdfCheckBox(new QCheckBox(Linguist::tr("FilterContentsExportedToPdfFile")))
     , m_printCheckBox(new QCheckBox(Linguist::tr("FilterContentsPrinted")))
+    , m_attachmentsNotReadLabel(new QLabel(MessageViewerText("AttachmentsNotRead")))
 {
+    m_attachmentsNotReadLabel->setWordWrap(true);
+    m_attachmentsNotReadLabel->hide();
     // The reader owns its document: it goes with the reader.
     m_messageTextReader->setDocument(new TextDocument(m_messageTextReader));
     m_messageTextReader->setReadOnly(true);
@@ -111,18 +115,29 @@ QListWidgetItem* MessageReaderMixin::addDocumentItem(QListWidget* list, const br
     return item;
 }
 
-std::vector<brv::data::Document> MessageReaderMixin::selectMessageDocuments(int messageId)
+std::vector<QListWidgetItem*> MessageReaderMixin::fillDocumentsList(QListWidget* list, int messageId) const
 {
     brv::data::SelectMessageDocumentRequest request;
     request.set_message_document_message_id(messageId);
     brv::data::SelectMessageDocumentReply reply;
-    std::vector<brv::data::Document> documents;
-    if (serverexchange::Exchange(SELECT_MESSAGE_DOCUMENT, request, reply)) {
+    const bool read = serverexchange::Exchange(SELECT_MESSAGE_DOCUMENT, request, reply);
+    // An empty list would say that nothing is attached.
+    m_attachmentsNotReadLabel->setVisible(!read);
+    std::vector<QListWidgetItem*> items;
+    if (read) {
         for (const brv::data::MessageDocument& row : reply.message_document()) {
-            documents.push_back(row.message_document_document());
+            items.push_back(addDocumentItem(list, row.message_document_document()));
         }
     }
-    return documents;
+    return items;
+}
+
+QVBoxLayout* MessageReaderMixin::newDocumentsColumn(QListWidget* list) const
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(list);
+    column->addWidget(m_attachmentsNotReadLabel);
+    return column;
 }
 
 std::optional<std::pair<common::Opcode, std::string>> MessageReaderMixin::auditRequest(

@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QPoint;
 class QWidget;
 class QLabel;
@@ -50,6 +51,8 @@ public:
     QCheckBox* getTextCheckBox() const { return m_textCheckBox; }
     QCheckBox* getPdfCheckBox() const { return m_pdfCheckBox; }
     QCheckBox* getPrintCheckBox() const { return m_printCheckBox; }
+    // The line under the attachment list that shows while the attachments could not be read.
+    QLabel* getAttachmentsNotReadLabel() const { return m_attachmentsNotReadLabel; }
 
     // The document kept by an item of an attachment list.
     static brv::data::Document getDocument(const QListWidgetItem* item);
@@ -66,8 +69,11 @@ protected:
 
     // An attachment item for the document, added to the list.
     static QListWidgetItem* addDocumentItem(QListWidget* list, const brv::data::Document& document);
-    // The documents attached to the message, in the server's order; empty when the exchange fails.
-    static std::vector<brv::data::Document> selectMessageDocuments(int messageId);
+    // Lists the documents attached to the message, in the server's order, and returns their items; when they
+    // cannot be read, the list stays empty and the line under it says so.
+    std::vector<QListWidgetItem*> fillDocumentsList(QListWidget* list, int messageId) const;
+    // The attachment list with the line that says when it could not be read.
+    QVBoxLayout* newDocumentsColumn(QListWidget* list) const;
 
     // The text of a message leaving or entering a window, each reported for the audit log.
     enum class TextTransfer
@@ -94,4 +100,5 @@ protected:
     QCheckBox* m_textCheckBox;
     QCheckBox* m_pdfCheckBox;
     QCheckBox* m_printCheckBox;
+    QLabel* m_attachmentsNotReadLabel;
 };

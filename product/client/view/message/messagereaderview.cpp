@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,13 +51,17 @@ const QPoint DEFAULT_POSITION(64, 48);
 using registry::LoggedOnUserId;
 
 // The To and then the Cc recipients of the message, without the logged-on user; blind copies are never read.
-std::vector<brv::data::User> OtherAddressees(const brv::data::Message& message)
+// Nothing when either list cannot be read.
+std::optional<std::vector<brv::data::User>> OtherAddressees(const brv::data::Message& message)
 {
     const int me = LoggedOnUserId();
     std::vector<brv::data::User> users;
     for (const brv::data::Message_ufield field : { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC }) {
-        const brv::data::Users recipients = SelectMessageUsers(message, field, ExcludeSessionUser);
-        for (const brv::data::User& user : recipients.user()) {
+        const std::optional<brv::data::Users> recipients = SelectMessageUsers(message, field, ExcludeSessionUser);
+        if (!recipients) {
+            return std::nullopt;
+        }
+        for (const brv::data::User& user : recipients->user()) {
             if ((user.has_user_id() ? user.user_id() : 0) != me) {
                 users.push_back(user);
             }
@@ -141,10 +146,15 @@ void MessageReaderView::initializeWindow()
     // The sender comes first, even when he is the logged-on user; blind copies are never shown.
     brv::data::Users addressees;
     *addressees.add_user() = reader.sender();
-    for (const brv::data::User& user : OtherAddressees(m_message)) {
+    const std::optional<std::vector<brv::data::User>> others = OtherAddressees(m_message);
+    for (const brv::data::User& user : others.value_or(std::vector<brv::data::User>())) {
         *addressees.add_user() = user;
     }
-    m_addresseesLineEdit->setText(FormatUserNames(addressees));
+    QString addresseeNames = FormatUserNames(addressees);
+    if (!others) {
+        addresseeNames += QStringLiteral("; ") + MessageViewerText("RecipientsNotRead");
+    }
+    m_addresseesLineEdit->setText(addresseeNames);
     m_addresseesLineEdit->setReadOnly(true);
 
     m_subjectLabel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -183,7 +193,7 @@ void MessageReaderView::initializeAddresseeToolBar()
     grid->addWidget(m_subjectLineEdit, 3, 1);
     auto* row = new QHBoxLayout;
     row->addLayout(grid);
-    row->addWidget(m_documentsListWidget);
+    row->addLayout(newDocumentsColumn(m_documentsListWidget));
     auto* widget = new QWidget(m_addresseeToolBar);
     widget->setLayout(row);
 
@@ -208,10 +218,7 @@ void MessageReaderView::initializeMessageText()
 
 void MessageReaderView::initializeDocumentsList()
 {
-    for (const brv::data::Document& document :
-        selectMessageDocuments(m_message.has_message_id() ? m_message.message_id() : 0)) {
-        addDocumentItem(m_documentsListWidget, document);
-    }
+    fillDocumentsList(m_documentsListWidget, m_message.has_message_id() ? m_message.message_id() : 0);
 }
 
 void MessageReaderView::connectSignals()
@@ -378,11 +385,19 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
     if (relation == brv::data::Message_rfield_PARENT_RELATION_REPLY) {
         AddRecipientRow(request, shown.userId(), shown.senderMessageFolderId(), brv::data::Message_ufield_TO, now);
     } else if (relation == brv::data::Message_rfield_PARENT_RELATION_REPLY_ALL) {
+        // Without the list of the other addressees the answer would reach fewer people than the user asked for.
+        const std::optional<std::vector<brv::data::User>> others = OtherAddressees(m_message);
+        if (!others) {
+            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                MessageViewerText("RecipientsNotRead"), QMessageBox::Ok, this);
+            box.exec();
+            return;
+        }
         const brv::data::User sender = shown.sender();
         AddRecipientRow(request, sender.has_user_id() ? sender.user_id() : 0,
             sender.has_user_message_folder_id() ? sender.user_message_folder_id() : 0, brv::data::Message_ufield_TO,
             now);
-        for (const brv::data::User& user : OtherAddressees(m_message)) {
+        for (const brv::data::User& user : *others) {
             AddRecipientRow(request, user.has_user_id() ? user.user_id() : 0,
                 user.has_user_message_folder_id() ? user.user_message_folder_id() : 0, brv::data::Message_ufield_CC,
                 now);

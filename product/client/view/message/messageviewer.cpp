@@ -12,6 +12,7 @@
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -69,6 +70,9 @@ std::pair<QString, QString> MessageViewer::getMessageChain(
                 blocks << FormatMessageReplyContent(earlier);
             }
         }
+    } else if (message.has_message_parent_id() && message.message_parent_id() != 0) {
+        // A chain that could not be read is not shown as a message without one.
+        blocks << MessageViewerText("MessageChainNotRead").toHtmlEscaped();
     }
     const QString chain = blocks.join(SEPARATOR);
     QString full = own;
@@ -88,12 +92,17 @@ void MessageViewer::displayMessageChain(const brv::data::Message& message, bool 
     m_messageTextReader->setHtml(html);
 }
 
+QString MessageViewerText(const char* key)
+{
+    return QCoreApplication::translate("MessageViewer", key);
+}
+
 QString FormatMessageReplyContent(const brv::data::Message& message)
 {
     const MessageReader reader(message);
     const QString sender = QString::fromStdString(reader.senderDisplayNameAlphabetical()).toHtmlEscaped();
-    const QString to = FormatUserNames(SelectMessageUsers(message, brv::data::Message_ufield_TO)).toHtmlEscaped();
-    const QString cc = FormatUserNames(SelectMessageUsers(message, brv::data::Message_ufield_CC)).toHtmlEscaped();
+    const QString to = FormatMessageUsers(message, brv::data::Message_ufield_TO).toHtmlEscaped();
+    const QString cc = FormatMessageUsers(message, brv::data::Message_ufield_CC).toHtmlEscaped();
     const QString created = QString::fromStdString(GetLocalTimestampDisplay(message.message_creation_date(), true));
     const QString modified
         = QString::fromStdString(GetLocalTimestampDisplay(message.message_modification_date(), true));
@@ -118,18 +127,25 @@ QString FormatUserNames(const brv::data::Users& users)
     return names.join(QStringLiteral("; "));
 }
 
-brv::data::Users SelectMessageUsers(
+std::optional<brv::data::Users> SelectMessageUsers(
     const brv::data::Message& message, brv::data::Message_ufield field, ExcludeUserOption)
 {
     brv::data::SelectMessageUserRequest request;
     request.set_message_user_message_id(message.has_message_id() ? message.message_id() : 0);
     request.set_message_user_field(field);
     brv::data::SelectMessageUserReply reply;
+    if (!serverexchange::Exchange(SELECT_MESSAGE_USER, request, reply)) {
+        return std::nullopt;
+    }
     brv::data::Users users;
-    if (serverexchange::Exchange(SELECT_MESSAGE_USER, request, reply)) {
-        for (const brv::data::Message& row : reply.message()) {
-            *users.add_user() = row.message_recipient();
-        }
+    for (const brv::data::Message& row : reply.message()) {
+        *users.add_user() = row.message_recipient();
     }
     return users;
+}
+
+QString FormatMessageUsers(const brv::data::Message& message, brv::data::Message_ufield field)
+{
+    const std::optional<brv::data::Users> users = SelectMessageUsers(message, field);
+    return users ? FormatUserNames(*users) : MessageViewerText("RecipientsNotRead");
 }

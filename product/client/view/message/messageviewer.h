@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class TextReader;
@@ -32,7 +33,7 @@ public:
     // export to a text file, export to a PDF file, print).
     static bool canDisplayMessage(const brv::data::Message& message, bool copy, bool text, bool pdf, bool print);
     // The message's own block followed by its chain, and the chain alone; the blocks are separated by "<hr>" and
-    // a message that may not be shown under the flags is left out.
+    // a message that may not be shown under the flags is left out. A chain that cannot be read is a line saying so.
     static std::pair<QString, QString> getMessageChain(
         const brv::data::Message& message, bool copy, bool text, bool pdf, bool print);
     void displayMessageChain(const brv::data::Message& message, bool copy, bool text, bool pdf, bool print);
@@ -43,6 +44,8 @@ protected:
     TextReader* m_messageTextReader;
 };
 
+// A text of the context that the message windows share ("MessageViewer"), in the user's language.
+QString MessageViewerText(const char* key);
 // The heading block of one message of a chain: sender, dates, subject, the To and Cc lines, then the body. The
 // names and the subject are escaped; only the body is rich text.
 QString FormatMessageReplyContent(const brv::data::Message& message);
@@ -50,7 +53,9 @@ QString FormatMessageReplyContent(const brv::data::Message& message);
 QString FormatMessageReplySubject(const brv::data::Message& message);
 // The users' names, last name first, joined by "; ".
 QString FormatUserNames(const brv::data::Users& users);
-// The recipients of the message in one field (TO, CC or BCC), in the server's order; empty when the exchange
+// The recipients of the message in one field (TO, CC or BCC), in the server's order; nothing when the exchange
 // fails.
-brv::data::Users SelectMessageUsers(
+std::optional<brv::data::Users> SelectMessageUsers(
     const brv::data::Message& message, brv::data::Message_ufield field, ExcludeUserOption option = IncludeSessionUser);
+// The names of the message's recipients in one field, or a line saying that they could not be read.
+QString FormatMessageUsers(const brv::data::Message& message, brv::data::Message_ufield field);

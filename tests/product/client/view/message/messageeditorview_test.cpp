@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,9 @@ constexpr int DELETE_MESSAGE = 15;
 constexpr int DELETE_MESSAGE_USER = 16;
 constexpr int INSERT_MESSAGE_DOCUMENT = 28;
 constexpr int INSERT_MESSAGE_USER = 31;
+constexpr int SELECT_MESSAGE_DOCUMENT = 48;
+constexpr int SELECT_MESSAGE = 50;
+constexpr int SELECT_MESSAGE_USER = 51;
 constexpr int UPDATE_MESSAGE = 65;
 constexpr int THANKS_MESSAGE = testsupport::demo::THANK_YOU_MESSAGE;
 constexpr int WELCOME_DOCUMENT = 1000;
@@ -351,6 +355,28 @@ TEST_F(MessageEditorViewTest, ARefusedRecipientIsReportedOnceAndTheLineShowsWhat
     EXPECT_THAT(shown.toStdString(), HasSubstr("did not take every change of the recipients"));
     // Bob was taken off, Dave was not added.
     EXPECT_EQ(editor.getToLineEdit()->text(), "");
+}
+
+TEST_F(MessageEditorViewTest, UnreadableRecipientsAndChainAreSaidAndNoChoiceOfRecipientsIsOffered)
+{
+    server.handle(SELECT_MESSAGE, 1, Refused);
+    server.handle(SELECT_MESSAGE_USER, 1, Refused);
+    server.handle(SELECT_MESSAGE_DOCUMENT, 1, Refused);
+    MessageEditorView& editor = open(ownMessage(THANKS_MESSAGE));
+    EXPECT_EQ(editor.getToLineEdit()->text(), RECIPIENTS_NOT_READ);
+    EXPECT_EQ(editor.getMessageTextReader()->toPlainText(), CHAIN_NOT_READ);
+    EXPECT_FALSE(editor.getAttachmentsNotReadLabel()->isHidden());
+
+    // A choice made without the present recipients would add them again: the dialog does not open.
+    QString shown;
+    ModalDialogDriver driver;
+    driver.expect(Answer(&shown, QMessageBox::Ok));
+    editor.getToButton()->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown, RECIPIENTS_NOT_READ);
+    EXPECT_THAT(sent<brv::data::InsertMessageUserRequest>(INSERT_MESSAGE_USER), IsEmpty());
+    EXPECT_THAT(sent<brv::data::DeleteMessageUserRequest>(DELETE_MESSAGE_USER), IsEmpty());
+    EXPECT_EQ(editor.getToLineEdit()->text(), RECIPIENTS_NOT_READ);
 }
 
 // Answers the documents dialog: tells whether each document is offered, then chooses `chosen`.

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,7 +30,9 @@ using testing::IsEmpty;
 using testsupport::ModalDialogDriver;
 
 constexpr int INSERT_MESSAGE = 30;
+constexpr int SELECT_MESSAGE_DOCUMENT = 48;
 constexpr int SELECT_MESSAGE = 50;
+constexpr int SELECT_MESSAGE_USER = 51;
 constexpr int PLAN_MESSAGE = testsupport::demo::MESSAGE_ID_BASE + 10;
 constexpr int BOB_ROOT = 201;
 constexpr int CAROL_ROOT = 301;
@@ -82,6 +85,7 @@ TEST_F(MessageReaderViewTest, ShowsTheSenderTheOtherAddresseesTheSubjectTheAttac
     EXPECT_EQ(reader.getAddresseeToolBar()->windowTitle(), "Addressee Toolbar");
     ASSERT_EQ(reader.getDocumentsListWidget()->count(), 1);
     EXPECT_EQ(reader.getDocumentsListWidget()->item(0)->text(), "Notes");
+    EXPECT_TRUE(reader.getAttachmentsNotReadLabel()->isHidden());
     EXPECT_THAT(reader.getMessageTextReader()->toPlainText().toStdString(), HasSubstr("The plan."));
     for (QAction* action : { reader.getCopyAction(), reader.getSelectAllAction(), reader.getExportToTextFileAction(),
              reader.getExportToPdfFileAction(), reader.getPrintAction(), reader.getPrintPreviewAction() }) {
@@ -228,6 +232,43 @@ TEST_F(MessageReaderViewTest, AReplyTheServerDidNotCreateKeepsTheReaderOpenAndSa
     QCoreApplication::processEvents();
     EXPECT_TRUE(reader.isVisible());
     EXPECT_THAT(sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR), IsEmpty());
+}
+
+TEST_F(MessageReaderViewTest, UnreadableRecipientsAndChainAreSaidAndReplyToAllSendsNothing)
+{
+    constexpr int ANSWER_MESSAGE = PLAN_MESSAGE + 1;
+    messages.addMessage(ANSWER_MESSAGE, BOB, BOB_ROOT, "RE: Plan", "<p>Agreed.</p>", "2026-12-04 10:00:00",
+        PLAN_MESSAGE, brv::data::Message_rfield_PARENT_RELATION_REPLY);
+    messages.addRecipient(ANSWER_MESSAGE, ALICE, brv::data::Message_ufield_TO, ALICE_ROOT, false);
+    messages.addAttachment(ANSWER_MESSAGE, document(NOTES));
+    brv::data::Message answer = receivedCopy(ANSWER_MESSAGE);
+    answer.mutable_message_security_descriptor()->set_permissions(ANSWERABLE);
+    server.handle(SELECT_MESSAGE, 1, Refused);
+    server.handle(SELECT_MESSAGE_USER, 1, Refused);
+    server.handle(SELECT_MESSAGE_DOCUMENT, 1, Refused);
+
+    MessageReaderView& reader = open(answer);
+    reader.show();
+    // Neither an empty list of addressees nor a message without a chain: the window says what it could not read.
+    EXPECT_EQ(reader.getAddresseesLineEdit()->text(), QStringLiteral("Marley, Bob; ") + RECIPIENTS_NOT_READ);
+    const std::string text = reader.getMessageTextReader()->toPlainText().toStdString();
+    EXPECT_THAT(text, HasSubstr("Agreed."));
+    EXPECT_THAT(text, HasSubstr(std::string("To: ") + RECIPIENTS_NOT_READ));
+    EXPECT_THAT(text, HasSubstr(CHAIN_NOT_READ));
+    EXPECT_EQ(reader.getDocumentsListWidget()->count(), 0);
+    EXPECT_FALSE(reader.getAttachmentsNotReadLabel()->isHidden());
+    EXPECT_EQ(reader.getAttachmentsNotReadLabel()->text(), ATTACHMENTS_NOT_READ);
+
+    // Reply to all would reach only the sender: nothing is sent, the user is told, the reader stays.
+    QString shown;
+    ModalDialogDriver driver;
+    driver.expect(Answer(&shown, QMessageBox::Ok));
+    reader.getReplyToAllButton()->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown, RECIPIENTS_NOT_READ);
+    EXPECT_THAT(sent<brv::data::InsertMessageRequest>(INSERT_MESSAGE), IsEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reader.isVisible());
 }
 
 TEST_F(MessageReaderViewTest, AnAttachmentOpensThroughTheOneKeyOfTheUserAndOtherwiseAccessIsDenied)

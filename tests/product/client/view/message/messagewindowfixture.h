@@ -112,6 +112,14 @@ protected:
 
     // A server that refuses the request.
     static FakeReply Refused(const FakeRequest&) { return { 2, 0, {} }; }
+    // What the message windows show for recipients, attachments and a chain of earlier messages that could not be
+    // read.
+    static constexpr const char* RECIPIENTS_NOT_READ
+        = "The recipients could not be read: the server did not answer, or its answer could not be read.";
+    static constexpr const char* ATTACHMENTS_NOT_READ
+        = "The attachments could not be read: the server did not answer, or its answer could not be read.";
+    static constexpr const char* CHAIN_NOT_READ = "The earlier messages of this conversation could not be read: the "
+                                                  "server did not answer, or its answer could not be read.";
 
     FakeDirectory directory;
 

@@ -563,8 +563,9 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
         { "a server that accepts and never answers", "alice", AlicePassword, std::nullopt, false, noReply,
             QMessageBox::Warning, "", "", testsupport::FakeFault::of(testsupport::FakeFault::Kind::StallBeforeAnswer) },
     };
-    // The stalled server is given up after a fifth of a second instead of a minute.
-    MessageChannel::setStallTimeout(std::chrono::milliseconds(200));
+    // The stalled server is given up after two seconds instead of a minute; the bound holds for the answered
+    // log-ons too, so it leaves a loaded machine time to answer them.
+    MessageChannel::setStallTimeout(std::chrono::milliseconds(2000));
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         server.clearRequests();

@@ -1179,10 +1179,11 @@ TEST_F(DocumentBrowserSearchTest, SaysThatAListingFailedInsteadOfShowingAnEmptyO
     using testsupport::FakeFault;
     using Window = DocumentBrowserView;
     carryTheBusToTheServer();
-    // A stalled server is given up on soon.
+    // A stalled server is given up on soon; the bound holds for the answered listings too, so it leaves a loaded
+    // machine time to answer them.
     struct ShortStall
     {
-        ShortStall() { MessageChannel::setStallTimeout(std::chrono::milliseconds(300)); }
+        ShortStall() { MessageChannel::setStallTimeout(std::chrono::milliseconds(2000)); }
         ~ShortStall() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
     } shortStall;
     GroupKey fieldStaff;

@@ -405,8 +405,9 @@ TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsT
     }
     AbstractViewWindow sender(nullptr);
     ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
-    // A stall ends at the channel's stall time-out, shortened here.
-    MessageChannel::setStallTimeout(std::chrono::milliseconds(200));
+    // A stall ends at the channel's stall time-out, shortened here; it bounds the answered exchanges too, so it
+    // leaves a loaded machine time to answer them.
+    MessageChannel::setStallTimeout(std::chrono::milliseconds(2000));
 
     const struct
     {

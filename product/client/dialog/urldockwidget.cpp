@@ -130,6 +130,12 @@ UrlDockWidget::UrlDockWidget(QWidget* parent)
     connect(m_urlListWidget->model(), &QAbstractItemModel::modelReset, this, &UrlDockWidget::forgetRemovedDescription);
 }
 
+// The list empties its model as the dock's children go, after this part of the dock is gone.
+UrlDockWidget::~UrlDockWidget()
+{
+    disconnect(m_urlListWidget->model(), nullptr, this, nullptr);
+}
+
 QToolButton* UrlDockWidget::getButton(Buttons button) const
 {
     switch (button) {

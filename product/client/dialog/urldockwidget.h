@@ -31,6 +31,7 @@ public:
     static constexpr int MAXIMUM_DESCRIPTION_LENGTH = 255;
 
     explicit UrlDockWidget(QWidget* parent);
+    ~UrlDockWidget() override;
 
     UrlListWidget* getUrlListWidget() const { return m_urlListWidget; }
     QLabel* getDescriptionLabel() const { return m_descriptionLabel; }

@@ -6,10 +6,10 @@
 #include "library/network/networksettings.h"
 #include "library/security/cryptographer.h"
 #include "product/client/dialog/picturedirectoriesdialog.h"
-#include "product/client/view/shared/applicationcomponent.h"
 #include "product/client/view/console/consoleview.h"
 #include "product/client/view/document/documentbrowserview.h"
 #include "product/client/view/keyring/documentkeyringview.h"
+#include "product/client/view/shared/applicationcomponent.h"
 #include "product/client/wizard/resetpasswordwizard.h"
 #include "product/client/wizard/restoredocumentwizard.h"
 #include "resources/clientresources.h"
@@ -25,6 +25,7 @@
 #include "tests/support/fakelogon.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/modaldialogdriver.h"
+#include "tests/support/shortstalls.h"
 #include "tests/support/temporaryhome.h"
 #include "tests/support/temporarysettings.h"
 
@@ -563,9 +564,8 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
         { "a server that accepts and never answers", "alice", AlicePassword, std::nullopt, false, noReply,
             QMessageBox::Warning, "", "", testsupport::FakeFault::of(testsupport::FakeFault::Kind::StallBeforeAnswer) },
     };
-    // The stalled server is given up after two seconds instead of a minute; the bound holds for the answered
-    // log-ons too, so it leaves a loaded machine time to answer them.
-    MessageChannel::setStallTimeout(std::chrono::milliseconds(2000));
+    // The stalled server is given up after seconds instead of a minute.
+    const testsupport::ShortStalls shortStalls;
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         server.clearRequests();

@@ -6,8 +6,8 @@
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "product/client/search/documentsearchdialog.h"
-#include "product/client/view/shared/recordmimedata.h"
 #include "product/client/view/document/sessionduration.h"
+#include "product/client/view/shared/recordmimedata.h"
 #include "schema/deletedocumentreply3.pb.h"
 #include "schema/deletedocumentrequest3.pb.h"
 #include "schema/deletefolderreply3.pb.h"
@@ -42,6 +42,7 @@
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedclock.h"
 #include "tests/support/pinnedtimezone.h"
+#include "tests/support/shortstalls.h"
 #include "tests/support/timezonetable.h"
 
 #include <QAction>
@@ -1179,13 +1180,8 @@ TEST_F(DocumentBrowserSearchTest, SaysThatAListingFailedInsteadOfShowingAnEmptyO
     using testsupport::FakeFault;
     using Window = DocumentBrowserView;
     carryTheBusToTheServer();
-    // A stalled server is given up on soon; the bound holds for the answered listings too, so it leaves a loaded
-    // machine time to answer them.
-    struct ShortStall
-    {
-        ShortStall() { MessageChannel::setStallTimeout(std::chrono::milliseconds(2000)); }
-        ~ShortStall() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
-    } shortStall;
+    // A stalled server is given up on soon.
+    const testsupport::ShortStalls shortStalls;
     GroupKey fieldStaff;
     fieldStaff.mutable_group_key_group()->set_group_id(2);
     User bob = m_directory.user("bob");

@@ -8,9 +8,9 @@
 #include "library/security/cryptographer.h"
 #include "product/client/component/executiveconnector.h"
 #include "product/client/dialog/urldockwidget.h"
-#include "product/client/view/shared/applicationcomponent.h"
 #include "product/client/view/console/consoleview.h"
 #include "product/client/view/document/documenteditorview.h"
+#include "product/client/view/shared/applicationcomponent.h"
 #include "schema/deletedocumentrequest3.pb.h"
 #include "schema/logeventcopydocumenttoclipboardrequest3.pb.h"
 #include "schema/selectdocumentkeyreply3.pb.h"
@@ -25,6 +25,7 @@
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedclock.h"
 #include "tests/support/pinnedtimezone.h"
+#include "tests/support/shortstalls.h"
 #include "tests/support/temporarysettings.h"
 
 #include <QApplication>
@@ -405,9 +406,8 @@ TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsT
     }
     AbstractViewWindow sender(nullptr);
     ASSERT_TRUE(application.connectAbstractViewWindow(&sender));
-    // A stall ends at the channel's stall time-out, shortened here; it bounds the answered exchanges too, so it
-    // leaves a loaded machine time to answer them.
-    MessageChannel::setStallTimeout(std::chrono::milliseconds(2000));
+    // A stall ends at the channel's stall time-out, shortened here.
+    const testsupport::ShortStalls shortStalls;
 
     const struct
     {

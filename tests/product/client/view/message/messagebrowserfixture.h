@@ -8,6 +8,7 @@
 #include "tests/support/fakemessages.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/pinnedtimezone.h"
+#include "tests/support/shortstalls.h"
 #include "tests/support/temporarysettings.h"
 
 #include <QCoreApplication>
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// Shortens the stall time-out of the exchanges for as long as it lives, so that a stalled server fails an exchange
-// within seconds instead of after a minute. It bounds every exchange meanwhile, the answered ones too: it stays long
-// enough that a fake server that answers is never taken for a stalled one on a loaded machine.
-struct ShortStalls
-{
-    static constexpr std::chrono::milliseconds TIMEOUT { 2000 };
-    ShortStalls() { MessageChannel::setStallTimeout(TIMEOUT); }
-    ~ShortStalls() { MessageChannel::setStallTimeout(MessageChannel::STALL_TIMEOUT); }
-    ShortStalls(const ShortStalls&) = delete;
-    ShortStalls& operator=(const ShortStalls&) = delete;
-};
 
 // The message browser's world in a test: alice logged on, the demo messages of the fake server, and a bus that
 // answers every server request at once by exchanging it with that server, as the server component does. Client-side

@@ -1,5 +1,7 @@
 #include "product/client/view/shared/ownrequests.h"
 
+#include "product/client/component/buscodes.h"
+
 bool OwnRequests::take(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request,
     common::Ercode majorErcode, common::Ercode minorErcode, const std::string& reply)
 {
@@ -8,7 +10,9 @@ bool OwnRequests::take(common::Opcode majorOpcode, common::Opcode minorOpcode, c
             || (pending->m_echo && *pending->m_echo != request)) {
             continue;
         }
-        pending->m_accepted = majorErcode == 0 && minorErcode == 0;
+        pending->m_accepted = majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
+        pending->m_exchangeFailed = majorErcode == common::ercode::EXCHANGE_FAILED_MAJOR
+            && minorErcode == common::ercode::EXCHANGE_FAILED_MINOR;
         pending->m_request = request;
         pending->m_reply = reply;
         return true;

@@ -24,6 +24,12 @@ public:
         bool accepted() const { return m_accepted.value_or(false); }
         // False when no reply under the request's codes came back.
         bool answered() const { return m_accepted.has_value(); }
+        // True when the server answered and said no: a reply under the request's codes with error codes of the
+        // server's own, not the pair of a failed exchange. A change refused so was not made.
+        bool refused() const { return answered() && !accepted() && !m_exchangeFailed; }
+        // True when the server's answer was lost: no reply, or the pair of a failed exchange (no connection, a cut,
+        // stalled or unreadable reply, or the user's Cancel). A change may or may not have been made.
+        bool unconfirmed() const { return !answered() || m_exchangeFailed; }
         // The request as its reply echoed it, and the reply.
         const std::string& request() const { return m_request; }
         const std::string& reply() const { return m_reply; }
@@ -35,6 +41,7 @@ public:
         // When set, only a reply that echoes exactly these bytes answers the request.
         std::optional<std::string> m_echo;
         std::optional<bool> m_accepted;
+        bool m_exchangeFailed = false;
         std::string m_request;
         std::string m_reply;
     };

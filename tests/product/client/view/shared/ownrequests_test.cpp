@@ -36,15 +36,20 @@ TEST(OwnRequests, TheFirstReplyUnderTheRequestsCodesWhileItIsOnTheBusIsItsOutcom
         std::vector<Reply> replies; // heard while the request is on the bus, in this order
         bool answered;
         bool accepted;
+        bool refused; // the server said no: the change was not made
+        bool unconfirmed; // the answer was lost: the change may or may not have been made
         std::string reply;
     } cases[] = {
-        { "accepted", { { SAVE, MINOR, "mine", 0, 0, "done" } }, true, true, "done" },
-        { "refused", { { SAVE, MINOR, "mine", 23, 505, "taken" } }, true, false, "taken" },
-        { "no reply at all", {}, false, false, "" },
+        { "accepted", { { SAVE, MINOR, "mine", 0, 0, "done" } }, true, true, false, false, "done" },
+        { "refused", { { SAVE, MINOR, "mine", 23, 505, "taken" } }, true, false, true, false, "taken" },
+        { "refused with one code only", { { SAVE, MINOR, "mine", 0, 7, "" } }, true, false, true, false, "" },
+        { "the pair of a failed exchange", { { SAVE, MINOR, "mine", -1, 1, "" } }, true, false, false, true, "" },
+        { "no reply at all", {}, false, false, false, true, "" },
         { "another request's codes only", { { LIST, MINOR, "x", 0, 0, "list" }, { SAVE, 2, "x", 0, 0, "other" } },
-            false, false, "" },
+            false, false, false, true, "" },
         { "a second reply under the same codes is not taken",
-            { { SAVE, MINOR, "mine", 1, 1, "" }, { SAVE, MINOR, "late", 0, 0, "late" } }, true, false, "" },
+            { { SAVE, MINOR, "mine", -1, 1, "" }, { SAVE, MINOR, "late", 0, 0, "late" } }, true, false, false, true,
+            "" },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -59,6 +64,8 @@ TEST(OwnRequests, TheFirstReplyUnderTheRequestsCodesWhileItIsOnTheBusIsItsOutcom
         EXPECT_FALSE(own.isAsking());
         EXPECT_EQ(outcome.answered(), row.answered);
         EXPECT_EQ(outcome.accepted(), row.accepted);
+        EXPECT_EQ(outcome.refused(), row.refused);
+        EXPECT_EQ(outcome.unconfirmed(), row.unconfirmed);
         EXPECT_EQ(outcome.reply(), row.reply);
         // Once the request has left the bus, nothing is this window's own any more.
         EXPECT_FALSE(Hear(own, { SAVE, MINOR, "mine", 0, 0, "after" }));
@@ -101,6 +108,24 @@ TEST(OwnRequests, NestedRequestsEachTakeTheirOwnReplyAndAskingLastsAsLongAsTheOu
     });
     EXPECT_EQ(inner.reply(), "saved");
     EXPECT_FALSE(own.isAsking());
+}
+
+TEST(OwnRequests, NestedRequestsUnderTheSameCodesTakeTheirRepliesInnermostFirst)
+{
+    // A window whose change re-lists through itself sends a second request under the same codes before the first
+    // has its answer: the reply that arrives meanwhile answers the request that is waiting for it now.
+    OwnRequests own;
+    OwnRequests::Outcome inner;
+    const OwnRequests::Outcome outer = own.send(SAVE, MINOR, [&] {
+        inner = own.send(SAVE, MINOR, [&] { EXPECT_TRUE(Hear(own, { SAVE, MINOR, "inner", 0, 0, "first" })); });
+        EXPECT_TRUE(Hear(own, { SAVE, MINOR, "outer", -1, 1, "" }));
+    });
+    EXPECT_TRUE(inner.accepted());
+    EXPECT_EQ(inner.request(), "inner");
+    EXPECT_EQ(inner.reply(), "first");
+    EXPECT_TRUE(outer.answered());
+    EXPECT_TRUE(outer.unconfirmed());
+    EXPECT_EQ(outer.request(), "outer");
 }
 
 } // namespace

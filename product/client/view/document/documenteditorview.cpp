@@ -783,14 +783,13 @@ void DocumentEditorView::toggleUrlAttachments(bool checked)
     brv::data::SelectDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
     brv::data::SelectDocumentWebpageReply reply;
-    QLabel* label = m_urlDockWidget->getDescriptionLabel();
     if (!serverexchange::Exchange(SELECT_DOCUMENT_WEBPAGE, request, reply)) {
         // The links already listed stay; the line says that the list may be incomplete.
-        label->setText(tr("WebpagesNotListed"));
+        m_urlDockWidget->setDescriptionText(tr("WebpagesNotListed"));
         return;
     }
-    if (label->text() == tr("WebpagesNotListed")) {
-        label->setText(QStringLiteral(" "));
+    if (m_urlDockWidget->getDescriptionLabel()->text() == tr("WebpagesNotListed")) {
+        m_urlDockWidget->setDescriptionText(QStringLiteral(" "));
     }
     for (const brv::data::DocumentWebpage& webpage : reply.document_webpage()) {
         Url url(QString::fromStdString(webpage.document_webpage_url()));
@@ -881,7 +880,7 @@ void DocumentEditorView::editUrl(Url url)
         m_urlDockWidget->getUrlListWidget()->findItems(text, Qt::MatchFixedString | Qt::MatchCaseSensitive)) {
         item->setStatusTip(previous);
     }
-    m_urlDockWidget->getDescriptionLabel()->setText(previous.isEmpty() ? QStringLiteral(" ") : previous);
+    m_urlDockWidget->setDescriptionText(previous.isEmpty() ? QStringLiteral(" ") : previous);
     warn(tr("WebpageNotChanged").arg(url.toDisplayString()));
 }
 

@@ -266,7 +266,7 @@ std::optional<std::string> FakeDocumentContents::saveDocument(const std::string&
     brv::data::UpdateDocumentReply reply;
     if (!document) {
         // A document deleted meanwhile is not changed: the server answers with error codes (0, 0) and return code 0,
-        // and the editor keeps the text and says that it was not saved.
+        // and the editor keeps the text and says that the document no longer exists.
         return reply.SerializeAsString();
     }
     const std::lock_guard lock(m_mutex);

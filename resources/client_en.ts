@@ -4200,8 +4200,24 @@
         <translation>The document contains %1 excess characters.&lt;br /&gt;Please delete at least %1 characters.</translation>
     </message>
     <message>
+        <source>DocumentNoLongerExists</source>
+        <translation>The server refused to save the document "%1": the document no longer exists (it may have been deleted meanwhile). Your text is kept in this window, still marked as changed; copy it into another document to keep it.</translation>
+    </message>
+    <message>
         <source>DocumentNotSaved</source>
-        <translation>The document "%1" was not saved: the server did not accept the change or could not be reached.</translation>
+        <translation>The document "%1" was not saved: its text could not be put into a request to the server.</translation>
+    </message>
+    <message>
+        <source>DocumentSaveRefused</source>
+        <translation>The server refused to save the document "%1". Your text is kept in this window, still marked as changed.</translation>
+    </message>
+    <message>
+        <source>DocumentSaveRefusedWithSqlState</source>
+        <translation>The server refused to save the document "%1" (SQL state %2). Your text is kept in this window, still marked as changed.</translation>
+    </message>
+    <message>
+        <source>DocumentSaveUnconfirmed</source>
+        <translation>The save of the document "%1" could not be confirmed: the server's answer did not arrive or could not be read, so the document may or may not have been saved. Your text is kept in this window, still marked as changed. To check, look in View &gt; Revision History for a revision made just now, or save again.</translation>
     </message>
     <message>
         <source>RevisionHistory</source>
@@ -4240,16 +4256,28 @@
         <translation>View URL attachments to the document.</translation>
     </message>
     <message>
+        <source>WebpageAddUnconfirmed</source>
+        <translation>Adding the webpage (%1) could not be confirmed: the server's answer did not arrive or could not be read, so it may or may not have been added. It is left off the list; to check, hide and show View &gt; URL Attachments, which then lists the webpages the server holds, or add it again.</translation>
+    </message>
+    <message>
+        <source>WebpageChangeUnconfirmed</source>
+        <translation>Changing the description of the webpage (%1) could not be confirmed: the server's answer did not arrive or could not be read, so it may or may not have been changed. The list shows the description last confirmed; to be sure, edit it again.</translation>
+    </message>
+    <message>
         <source>WebpageNotAdded</source>
-        <translation>The server did not add the webpage (%1) to the document.</translation>
+        <translation>The server refused to add the webpage (%1) to the document.</translation>
     </message>
     <message>
         <source>WebpageNotChanged</source>
-        <translation>The server did not change the description of the webpage (%1).</translation>
+        <translation>The server refused to change the description of the webpage (%1).</translation>
     </message>
     <message>
         <source>WebpageNotRemoved</source>
-        <translation>The server did not remove the webpage (%1) from the document.</translation>
+        <translation>The server refused to remove the webpage (%1) from the document.</translation>
+    </message>
+    <message>
+        <source>WebpageRemoveUnconfirmed</source>
+        <translation>Removing the webpage (%1) could not be confirmed: the server's answer did not arrive or could not be read, so it may or may not have been removed. It stays on the list; to be sure, delete it again.</translation>
     </message>
     <message>
         <source>WebpagesNotListed</source>

@@ -101,6 +101,11 @@ void FakeDocumentContents::addDemo()
     }
     addWebpage(1100, "https://en.wikipedia.org/wiki/Project_plan", "Project plans explained");
     addWebpage(1100, "http://example.org/plain", "Not listed");
+    // A description of 256 characters, the longest the add dialog takes.
+    addWebpage(1100, "https://en.wikipedia.org/wiki/Milestone_(project_management)",
+        "A long description, as long as the add dialog takes: the plan of the project with its milestones, owners and "
+        "dates, the risks that each milestone carries, the reviews held so far and those still to come, and where the "
+        "latest figures of the budget are kept.");
 
     const std::pair<int, const char*> bob[]
         = { { 2000, "Notes of the week." }, { 2001, "Salaries by month." }, { 2100, "Dear Sir or Madam," } };
@@ -261,7 +266,7 @@ std::optional<std::string> FakeDocumentContents::saveDocument(const std::string&
     brv::data::UpdateDocumentReply reply;
     if (!document) {
         // A document deleted meanwhile is not changed: the server answers with error codes (0, 0) and return code 0,
-        // and the editor keeps the text and says that it was not saved.
+        // and the editor keeps the text and says that the document no longer exists.
         return reply.SerializeAsString();
     }
     const std::lock_guard lock(m_mutex);

@@ -37,6 +37,13 @@ inline QString ShownText(const QLabel* label)
     return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
 }
 
+// What a widget's tool tip shows the eye: Qt takes a tool tip for rich text when it looks like markup.
+inline QString ShownToolTip(const QWidget* widget)
+{
+    const QString tip = widget->toolTip();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
 // What the visible labels of a dialog (a message box's text and informative text among them) show.
 inline QStringList ShownTexts(const QWidget* dialog)
 {

@@ -3,6 +3,8 @@
 #include "product/client/dialog/addurldialog.h"
 #include "product/client/dialog/urllistwidget.h"
 
+#include "library/gui/plaintext.h"
+
 #include <QBoxLayout>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -97,6 +99,12 @@ UrlDockWidget::UrlDockWidget(QWidget* parent)
     m_descriptionLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // A description is the user's own text: markup in it shows as typed.
     m_descriptionLabel->setTextFormat(Qt::PlainText);
+    // However long a description, the pane keeps the width its list and buttons ask for: the text wraps to that
+    // width, and a word too long for it shows whole in the tool tip.
+    m_descriptionLabel->setWordWrap(true);
+    QSizePolicy policy = m_descriptionLabel->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_descriptionLabel->setSizePolicy(policy);
     m_loadToolButton = MakeToolButton(":icons/32x32/compass.png", widget);
     m_addToolButton = MakeToolButton(":icons/32x32/document_attachment_add.png", widget);
     m_editToolButton = MakeToolButton(":icons/32x32/document_attachment_edit.png", widget);
@@ -189,6 +197,12 @@ void UrlDockWidget::setButtonVisible(Buttons button, bool visible)
     }
 }
 
+void UrlDockWidget::setDescriptionText(const QString& text)
+{
+    m_descriptionLabel->setText(text);
+    m_descriptionLabel->setToolTip(text.trimmed().isEmpty() ? QString() : plaintext::ToolTip(text));
+}
+
 void UrlDockWidget::urlClicked(QListWidgetItem* item)
 {
     if (item == nullptr) {
@@ -202,7 +216,7 @@ void UrlDockWidget::urlClicked(QListWidgetItem* item)
 
 void UrlDockWidget::describe(QListWidgetItem* item, const QString& description)
 {
-    m_descriptionLabel->setText(description);
+    setDescriptionText(description);
     m_describedRow = m_urlListWidget->indexFromItem(item);
     m_describing = true;
 }
@@ -211,7 +225,7 @@ void UrlDockWidget::forgetRemovedDescription()
 {
     if (m_describing && !m_describedRow.isValid()) {
         m_describing = false;
-        m_descriptionLabel->setText(QStringLiteral(" "));
+        setDescriptionText(QStringLiteral(" "));
     }
 }
 

@@ -41,6 +41,9 @@ public:
     void setReadOnly(bool readOnly);
     void setButtonEnabled(Buttons button, bool enabled);
     void setButtonVisible(Buttons button, bool visible);
+    // Shows a text (a description, or a note about the list) under the list, as plain text, wrapped to the pane's
+    // width and whole in its tool tip; " " shows nothing.
+    void setDescriptionText(const QString& text);
 
 signals:
     void loadUrl(Url url);

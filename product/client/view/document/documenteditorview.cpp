@@ -30,6 +30,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 #include "schema/selectdocumentwebpagereply3.pb.h"
 #include "schema/selectdocumentwebpagerequest3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/updatedocumentreply3.pb.h"
 #include "schema/updatedocumentrequest3.pb.h"
 #include "schema/updatedocumentwebpagerequest3.pb.h"
@@ -63,6 +64,9 @@ constexpr common::Opcode SAVE_AND_CLOSE_MINOR = -1;
 // The revisions of a document, and the one revision current at an instant.
 constexpr common::Opcode REVISIONS_MINOR = -52;
 constexpr common::Opcode REVISION_MINOR = -4;
+
+// The characters of a SQLSTATE that a refusal names; a longer text from the server is cut to them.
+constexpr qsizetype SQLSTATE_LENGTH = 5;
 
 const QSize DEFAULT_SIZE(640, 480);
 const QPoint DEFAULT_POSITION(64, 48);
@@ -477,15 +481,11 @@ void DocumentEditorView::receiveReply(const common::Opcode majorOpcode, const co
     AbstractMainWindow::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
-bool DocumentEditorView::deliverAndConfirm(
-    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request, std::string* reply)
+OwnRequests::Outcome DocumentEditorView::deliverOwn(
+    common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request)
 {
-    const OwnRequests::Outcome outcome = m_own.sendEchoed(
+    return m_own.sendEchoed(
         majorOpcode, minorOpcode, request, [&] { emit deliverRequest(majorOpcode, minorOpcode, request); });
-    if (outcome.accepted() && reply != nullptr) {
-        *reply = outcome.reply();
-    }
-    return outcome.accepted();
 }
 
 void DocumentEditorView::mergeUpdatedDocument(const std::string& request)
@@ -567,17 +567,41 @@ bool DocumentEditorView::saveDocument(common::Opcode minorOpcode)
     document.set_document_name(m_document.document_name());
     document.set_document_body(body);
     std::string bytes;
-    std::string reply;
-    // A refusal comes back with error codes (0, 0) as well: only the reply's return code tells a changed document.
-    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(UPDATE_DOCUMENT, minorOpcode, bytes, &reply)
-        || !IsChanged(reply)) {
+    if (!request.SerializeToString(&bytes)) {
         warn(tr("DocumentNotSaved").arg(QString::fromStdString(m_document.document_name())));
+        return false;
+    }
+    const OwnRequests::Outcome outcome = deliverOwn(UPDATE_DOCUMENT, minorOpcode, bytes);
+    // A refusal comes back with error codes (0, 0) as well: only the reply's return code tells a changed document.
+    if (!outcome.accepted() || !IsChanged(outcome.reply())) {
+        warn(saveFailure(outcome));
         return false;
     }
     m_document.set_document_body(body);
     m_liveText->setModified(false);
     setCaption(false);
     return true;
+}
+
+QString DocumentEditorView::saveFailure(const OwnRequests::Outcome& outcome) const
+{
+    const QString name = QString::fromStdString(m_document.document_name());
+    if (outcome.refused()) {
+        return tr("DocumentSaveRefused").arg(name);
+    }
+    brv::data::UpdateDocumentReply reply;
+    // A reply under (0, 0) that cannot be read tells no more than a lost one.
+    if (outcome.unconfirmed() || !reply.ParseFromString(outcome.reply())) {
+        return tr("DocumentSaveUnconfirmed").arg(name);
+    }
+    // The server changed no row and reports no SQL failure: there is no document of that id any more.
+    const brv::data::SQLDiagRec& diagnostics = reply.sql_diag_rec();
+    if (diagnostics.sqlc() == brv::data::SQLC_SUCCESS) {
+        return tr("DocumentNoLongerExists").arg(name);
+    }
+    const QString state = QString::fromStdString(diagnostics.sqls()).left(SQLSTATE_LENGTH);
+    return state.isEmpty() ? tr("DocumentSaveRefused").arg(name)
+                           : tr("DocumentSaveRefusedWithSqlState").arg(name, state);
 }
 
 void DocumentEditorView::closeEvent(QCloseEvent* event)
@@ -783,14 +807,13 @@ void DocumentEditorView::toggleUrlAttachments(bool checked)
     brv::data::SelectDocumentWebpageRequest request;
     request.set_document_webpage_document_id(m_document.document_id());
     brv::data::SelectDocumentWebpageReply reply;
-    QLabel* label = m_urlDockWidget->getDescriptionLabel();
     if (!serverexchange::Exchange(SELECT_DOCUMENT_WEBPAGE, request, reply)) {
         // The links already listed stay; the line says that the list may be incomplete.
-        label->setText(tr("WebpagesNotListed"));
+        m_urlDockWidget->setDescriptionText(tr("WebpagesNotListed"));
         return;
     }
-    if (label->text() == tr("WebpagesNotListed")) {
-        label->setText(QStringLiteral(" "));
+    if (m_urlDockWidget->getDescriptionLabel()->text() == tr("WebpagesNotListed")) {
+        m_urlDockWidget->setDescriptionText(QStringLiteral(" "));
     }
     for (const brv::data::DocumentWebpage& webpage : reply.document_webpage()) {
         Url url(QString::fromStdString(webpage.document_webpage_url()));
@@ -829,17 +852,19 @@ void DocumentEditorView::newUrl(Url url)
     if (!request.SerializeToString(&bytes)) {
         return;
     }
-    if (deliverAndConfirm(INSERT_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes)) {
+    const OwnRequests::Outcome outcome = deliverOwn(INSERT_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes);
+    if (outcome.accepted()) {
         if (!listed) {
             m_descriptions[text] = url.getDescription();
         }
         return;
     }
-    // The dock lists the link right after this returns; a link the server did not take is taken off again.
+    // The dock lists the link right after this returns; a link the server did not confirm is taken off again, and
+    // listing the links anew shows it if the server holds it after all.
     if (!listed) {
         m_unlistedUrl = text;
     }
-    warn(tr("WebpageNotAdded").arg(url.toDisplayString()));
+    warn((outcome.unconfirmed() ? tr("WebpageAddUnconfirmed") : tr("WebpageNotAdded")).arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::urlListed(Url url)
@@ -870,7 +895,8 @@ void DocumentEditorView::editUrl(Url url)
     if (!request.SerializeToString(&bytes)) {
         return;
     }
-    if (deliverAndConfirm(UPDATE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes)) {
+    const OwnRequests::Outcome outcome = deliverOwn(UPDATE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes);
+    if (outcome.accepted()) {
         m_descriptions[text] = url.getDescription();
         return;
     }
@@ -881,8 +907,8 @@ void DocumentEditorView::editUrl(Url url)
         m_urlDockWidget->getUrlListWidget()->findItems(text, Qt::MatchFixedString | Qt::MatchCaseSensitive)) {
         item->setStatusTip(previous);
     }
-    m_urlDockWidget->getDescriptionLabel()->setText(previous.isEmpty() ? QStringLiteral(" ") : previous);
-    warn(tr("WebpageNotChanged").arg(url.toDisplayString()));
+    m_urlDockWidget->setDescriptionText(previous.isEmpty() ? QStringLiteral(" ") : previous);
+    warn((outcome.unconfirmed() ? tr("WebpageChangeUnconfirmed") : tr("WebpageNotChanged")).arg(url.toDisplayString()));
 }
 
 void DocumentEditorView::removeUrl(QListWidgetItem* item)
@@ -909,8 +935,11 @@ void DocumentEditorView::removeUrl(QListWidgetItem* item)
     if (!request.SerializeToString(&bytes)) {
         return;
     }
-    if (!deliverAndConfirm(DELETE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes)) {
-        warn(tr("WebpageNotRemoved").arg(url.toDisplayString()));
+    const OwnRequests::Outcome outcome = deliverOwn(DELETE_DOCUMENT_WEBPAGE, common::opcode::DEFAULT_MINOR, bytes);
+    if (!outcome.accepted()) {
+        // The link stays listed until the server confirms that it is gone.
+        warn((outcome.unconfirmed() ? tr("WebpageRemoveUnconfirmed") : tr("WebpageNotRemoved"))
+                 .arg(url.toDisplayString()));
         return;
     }
     m_descriptions.erase(url.toString());

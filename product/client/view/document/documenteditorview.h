@@ -76,7 +76,8 @@ public slots:
     void updateOptions();
 
     // Saves the live text: minor 0 from the Save command, -1 from the close question. True when the server
-    // changed the document; otherwise the text stays modified and the user is told that it was not saved.
+    // changed the document; otherwise the text stays modified and the user is told whether the server refused the
+    // save or its answer was lost, so that it may or may not have been made.
     bool saveDocument(common::Opcode minorOpcode);
     void toggleRevisionHistory(bool checked);
     void revisionClicked(QListWidgetItem* item);
@@ -131,10 +132,12 @@ protected:
     void enableActions(const brv::data::SecurityDescriptor& descriptor);
 
 private:
-    // Sends a request and tells whether its reply came back with error codes (0, 0), handing the reply's bytes
-    // to `reply` when asked; the bus answers before the emitting call returns.
-    bool deliverAndConfirm(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request,
-        std::string* reply = nullptr);
+    // Sends one of this window's own changes and hands back what became of it; the bus answers before the
+    // emitting call returns.
+    OwnRequests::Outcome deliverOwn(common::Opcode majorOpcode, common::Opcode minorOpcode, const std::string& request);
+    // What the user is told of a save that did not change the document: the server's refusal, and why where its
+    // reply tells, or an answer that was lost.
+    QString saveFailure(const OwnRequests::Outcome& outcome) const;
     // Takes in another window's accepted update of this document.
     void mergeUpdatedDocument(const std::string& request);
     void setCaption(bool modified);

@@ -1,9 +1,8 @@
 #include "product/client/view/shared/plaintooltip.h"
 
-#include <QTextDocument>
+#include "library/gui/plaintext.h"
 
 QString plaintooltip::FromUtf8(const std::string& text)
 {
-    const QString plain = QString::fromStdString(text);
-    return Qt::mightBeRichText(plain) ? Qt::convertFromPlainText(plain, Qt::WhiteSpaceNormal) : plain;
+    return plaintext::ToolTip(QString::fromStdString(text));
 }

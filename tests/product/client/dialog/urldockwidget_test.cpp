@@ -10,13 +10,17 @@
 #include <QDragEnterEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testsupport::ModalDialogDriver;
 
@@ -239,6 +243,77 @@ TEST(UrlDockWidget, ShowsADescriptionWithMarkupAsTyped)
     emit dock.addUrl(Link("https://a.example.org", "<b>Ay</b> & \"Bee\""));
     dock.urlClicked(dock.getUrlListWidget()->item(0));
     EXPECT_EQ(testsupport::ShownText(dock.getDescriptionLabel()), QStringLiteral("<b>Ay</b> & \"Bee\""));
+}
+
+// However long a link's description, the pane asks for no more width than with a short one: the description
+// wraps, whole in the label's tool tip, and every button and the pane itself stay inside the window.
+TEST(UrlDockWidget, ALongDescriptionWrapsWithoutWideningThePane)
+{
+    const qsizetype longest
+        = std::max(AddUrlDialog::MAXIMUM_DESCRIPTION_LENGTH, UrlDockWidget::MAXIMUM_DESCRIPTION_LENGTH);
+    QString words;
+    while (words.size() < longest) {
+        words += QStringLiteral("milestone ");
+    }
+    words.truncate(longest);
+    const QString markup = (QStringLiteral("<b>") + words).left(longest);
+    const struct
+    {
+        const char* name;
+        const char* address;
+        QString description;
+    } rows[] = {
+        { "words", "https://words.example.org", words },
+        { "one word", "https://word.example.org", QString(longest, QLatin1Char('W')) },
+        { "markup", "https://markup.example.org", markup },
+    };
+
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    auto* dock = new UrlDockWidget(&window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    emit dock->addUrl(Link("https://a.example.org", "Short"));
+    for (const auto& row : rows) {
+        emit dock->addUrl(Link(row.address, row.description.toUtf8().constData()));
+    }
+    const QSize size(640, 480);
+    window.resize(size);
+    window.show();
+    const auto settle = [&window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window.layout()->activate();
+    };
+    UrlListWidget* list = dock->getUrlListWidget();
+    dock->urlClicked(list->findItems(QStringLiteral("https://a.example.org"), Qt::MatchExactly).first());
+    settle();
+    const QWidget* pane = dock->widget();
+    const int shortHints[] = { dock->sizeHint().width(), dock->minimumSizeHint().width(), pane->sizeHint().width(),
+        pane->minimumSizeHint().width() };
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(row.description.size(), longest);
+        dock->urlClicked(list->findItems(QString::fromLatin1(row.address), Qt::MatchExactly).first());
+        settle();
+        EXPECT_EQ(dock->getDescriptionLabel()->text(), row.description);
+        EXPECT_EQ(testsupport::ShownToolTip(dock->getDescriptionLabel()), row.description);
+        const int hints[] = { dock->sizeHint().width(), dock->minimumSizeHint().width(), pane->sizeHint().width(),
+            pane->minimumSizeHint().width() };
+        for (std::size_t i = 0; i < std::size(hints); ++i) {
+            EXPECT_LE(hints[i], shortHints[i]) << "hint " << i;
+        }
+        EXPECT_EQ(window.size(), size);
+        EXPECT_TRUE(window.rect().contains(QRect(dock->mapTo(&window, QPoint(0, 0)), dock->size())));
+        for (auto which : { UrlDockWidget::LoadButton, UrlDockWidget::AddButton, UrlDockWidget::EditButton,
+                 UrlDockWidget::RemoveButton, UrlDockWidget::CloseButton }) {
+            const QToolButton* button = dock->getButton(which);
+            EXPECT_TRUE(button->isVisible()) << which;
+            EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size()))) << which;
+        }
+    }
+    // Nothing described, no tool tip.
+    list->clear();
+    EXPECT_TRUE(dock->getDescriptionLabel()->toolTip().isEmpty());
 }
 
 TEST(UrlDockWidget, ReadOnlyKeepsOnlyTheLoadButton)

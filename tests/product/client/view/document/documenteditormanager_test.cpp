@@ -107,8 +107,13 @@ std::string KeyReply(int keys, int sqlc = 0)
 
 const QString NOT_OPENED = QStringLiteral("The document could not be opened: the server could not be reached, did "
                                           "not answer, or did not send the document.");
-const QString NOT_SAVED_WELCOME = QStringLiteral(
-    "The document \"Welcome\" was not saved: the server did not accept the change or could not be reached.");
+const QString SAVE_OF_WELCOME_UNCONFIRMED = QStringLiteral(
+    "The save of the document \"Welcome\" could not be confirmed: the server's answer did not arrive or could not be "
+    "read, so the document may or may not have been saved. Your text is kept in this window, still marked as changed. "
+    "To check, look in View > Revision History for a revision made just now, or save again.");
+const QString WELCOME_NO_LONGER_EXISTS = QStringLiteral(
+    "The server refused to save the document \"Welcome\": the document no longer exists (it may have been deleted "
+    "meanwhile). Your text is kept in this window, still marked as changed; copy it into another document to keep it.");
 
 // A select of one document, as a window opens it.
 std::string SelectRequest(int documentId)
@@ -447,8 +452,8 @@ TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsT
         editor->getSaveAction()->trigger();
         EXPECT_FALSE(editor->close());
         EXPECT_TRUE(driver.done());
-        EXPECT_EQ(saved.text, NOT_SAVED_WELCOME);
-        EXPECT_EQ(closing.text, NOT_SAVED_WELCOME);
+        EXPECT_EQ(saved.text, SAVE_OF_WELCOME_UNCONFIRMED);
+        EXPECT_EQ(closing.text, SAVE_OF_WELCOME_UNCONFIRMED);
         ASSERT_FALSE(editor.isNull());
         EXPECT_TRUE(editor->getLiveText()->isModified());
         EXPECT_THAT(editor->getEditor()->toPlainText().toStdString(), testing::HasSubstr("Typed before the failure."));
@@ -464,7 +469,7 @@ TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsT
 }
 
 // The demo server refuses a save of a document deleted meanwhile, as the server does: the editor keeps the text and
-// says that it was not saved, so that the refusal can be seen in the running client.
+// says that the document no longer exists, so that the refusal can be seen in the running client.
 TEST_F(DocumentEditorManagerTest, TheDemoServerRefusesASaveOfADeletedDocument)
 {
     DemoDocuments demo;
@@ -486,7 +491,7 @@ TEST_F(DocumentEditorManagerTest, TheDemoServerRefusesASaveOfADeletedDocument)
     driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&refused, QMessageBox::Ok));
     emit demo.sender.deliverRequest(7, 1, deleted.SerializeAsString());
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(refused.text, NOT_SAVED_WELCOME);
+    EXPECT_EQ(refused.text, WELCOME_NO_LONGER_EXISTS);
     ASSERT_FALSE(editor.isNull());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->getLiveText()->isModified());

@@ -15,6 +15,7 @@
 #include "schema/selectdocumentrequest3.pb.h"
 #include "schema/selectdocumentwebpagereply3.pb.h"
 #include "schema/selectdocumentwebpagerequest3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/updatedocumentreply3.pb.h"
 #include "schema/updatedocumentrequest3.pb.h"
 #include "schema/updatedocumentwebpagerequest3.pb.h"
@@ -92,21 +93,37 @@ brv::data::Document MakeDocument(unsigned permissions, int ownerId = OWNER, int 
     return document;
 }
 
-// An update reply with the server's return code: not 0 when it changed the document.
-std::string UpdateReply(int returnCode)
+// An update reply with the server's return code (not 0 when it changed the document) and its SQL state.
+std::string UpdateReply(int returnCode, std::string_view sqlstate = brv::data::SQLSTATE_SUCCESS)
 {
     brv::data::UpdateDocumentReply reply;
     reply.set_return_code(returnCode);
+    if (sqlstate != brv::data::SQLSTATE_SUCCESS) {
+        reply.mutable_sql_diag_rec()->set_sqlc(brv::data::PackSqlState(sqlstate));
+        reply.mutable_sql_diag_rec()->set_sqls(std::string(sqlstate));
+    }
     return reply.SerializeAsString();
 }
 
 const BusRecorder::Answer SAVED { 0, 0, UpdateReply(1) };
+const BusRecorder::Answer EXCHANGE_FAILED { -1, 1, {} };
 
-// What the editor says of a save that the server did not make.
-QString NotSaved(const QString& name)
+// What the editor says of a save whose answer was lost: it may or may not have been made.
+QString SaveUnconfirmed(const QString& name)
 {
-    return QStringLiteral("The document \"%1\" was not saved: the server did not accept the change or could not be "
-                          "reached.")
+    return QStringLiteral("The save of the document \"%1\" could not be confirmed: the server's answer did not arrive "
+                          "or could not be read, so the document may or may not have been saved. Your text is kept in "
+                          "this window, still marked as changed. To check, look in View > Revision History for a "
+                          "revision made just now, or save again.")
+        .arg(name);
+}
+
+// What the editor says of a save that the server refused because the document is gone.
+QString NoLongerExists(const QString& name)
+{
+    return QStringLiteral("The server refused to save the document \"%1\": the document no longer exists (it may have "
+                          "been deleted meanwhile). Your text is kept in this window, still marked as changed; copy it "
+                          "into another document to keep it.")
         .arg(name);
 }
 
@@ -298,13 +315,13 @@ TEST_F(DocumentEditorViewTest, SavesIdNameAndBodyAndClearsTheMarkOnlyWhenTheServ
 {
     open(MakeDocument(ALL));
     type(QStringLiteral(" edited"));
-    bus.answer(57, { -1, 1, {} });
+    bus.answer(57, EXCHANGE_FAILED);
     ModalDialogDriver driver;
     SeenBox seen;
     driver.expect(Click(QMessageBox::Ok, &seen));
     Action(window, QStringLiteral("Save"))->trigger();
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(seen.text, NotSaved(QStringLiteral("Budget")));
+    EXPECT_EQ(seen.text, SaveUnconfirmed(QStringLiteral("Budget")));
 
     ASSERT_EQ(requests(57).size(), 1u);
     EXPECT_EQ(requests(57)[0].minorOpcode, 0);
@@ -396,12 +413,14 @@ TEST_F(DocumentEditorViewTest, TheCloseQuestionSavesWithMinusOneAndClosesOnlyOnS
         BusRecorder::Answer reply;
         bool saved;
         bool closed;
+        QString notSaved;
     } rows[] = {
-        { "save accepted", QMessageBox::Save, SAVED, true, true },
-        { "save failed", QMessageBox::Save, { -1, 1, {} }, true, false },
-        { "save refused", QMessageBox::Save, { 0, 0, UpdateReply(0) }, true, false },
-        { "discard", QMessageBox::Discard, SAVED, false, true },
-        { "cancel", QMessageBox::Cancel, SAVED, false, false },
+        { "save accepted", QMessageBox::Save, SAVED, true, true, {} },
+        { "save failed", QMessageBox::Save, EXCHANGE_FAILED, true, false, SaveUnconfirmed(QStringLiteral("Budget")) },
+        { "save refused", QMessageBox::Save, { 0, 0, UpdateReply(0) }, true, false,
+            NoLongerExists(QStringLiteral("Budget")) },
+        { "discard", QMessageBox::Discard, SAVED, false, true, {} },
+        { "cancel", QMessageBox::Cancel, SAVED, false, false, {} },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -421,7 +440,7 @@ TEST_F(DocumentEditorViewTest, TheCloseQuestionSavesWithMinusOneAndClosesOnlyOnS
         EXPECT_EQ(window->close(), row.closed);
         EXPECT_TRUE(driver.done());
         if (unsaved) {
-            EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Budget")));
+            EXPECT_EQ(notSaved.text, row.notSaved);
             EXPECT_TRUE(window->getLiveText()->isModified());
         }
         EXPECT_EQ(seen.text, QStringLiteral("Do you want to save changes you made to Budget?"));
@@ -436,46 +455,62 @@ TEST_F(DocumentEditorViewTest, TheCloseQuestionSavesWithMinusOneAndClosesOnlyOnS
 }
 
 // The server answers a save it did not make with error codes (0, 0) and a return code of 0, as well as with an error
-// pair; whatever the route, only a changed document counts as saved.
-TEST_F(DocumentEditorViewTest, KeepsTheTextAndSaysItWasNotSavedUnlessTheServerChangedTheDocument)
+// pair of its own; whatever the route, only a changed document counts as saved. A refusal says that the server
+// refused, and why where the reply tells; a lost answer says that the save may or may not have been made. Either way
+// the text stays, marked as changed.
+TEST_F(DocumentEditorViewTest, KeepsTheTextAndTellsARefusedSaveFromOneWhoseAnswerWasLost)
 {
+    const QString name = QStringLiteral("Budget");
+    const QString refused = QStringLiteral("The server refused to save the document \"Budget\". Your text is kept in "
+                                           "this window, still marked as changed.");
+    const QString uniqueViolation
+        = QStringLiteral("The server refused to save the document \"Budget\" (SQL state "
+                         "23505). Your text is kept in this window, still marked as changed.");
     const struct
     {
         const char* name;
-        BusRecorder::Answer reply;
-        bool saved;
+        std::optional<BusRecorder::Answer> reply;
+        QString said; // empty when the document was saved
     } rows[] = {
-        { "changed", SAVED, true },
-        { "failed exchange", { -1, 1, {} }, false },
-        { "refused: return code 0", { 0, 0, UpdateReply(0) }, false },
-        { "empty reply", { 0, 0, {} }, false },
-        { "garbled reply", { 0, 0, std::string("\xff\xff\xff", 3) }, false },
-        { "error pair with a return code", { 3, 0, UpdateReply(1) }, false },
+        { "changed", SAVED, {} },
+        { "lost: no reply", std::nullopt, SaveUnconfirmed(name) },
+        { "lost: failed exchange", EXCHANGE_FAILED, SaveUnconfirmed(name) },
+        { "lost: unreadable reply", BusRecorder::Answer { 0, 0, std::string("\xff\xff\xff", 3) },
+            SaveUnconfirmed(name) },
+        { "refused: error pair", BusRecorder::Answer { 3, 0, UpdateReply(1) }, refused },
+        { "refused: return code 0", BusRecorder::Answer { 0, 0, UpdateReply(0) }, NoLongerExists(name) },
+        // A reply of return code 0 and nothing else is empty on the wire.
+        { "refused: empty reply", BusRecorder::Answer { 0, 0, {} }, NoLongerExists(name) },
+        { "refused: SQL state", BusRecorder::Answer { 0, 0, UpdateReply(0, brv::data::SQLSTATE_UNIQUE_VIOLATION) },
+            uniqueViolation },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         bus.clear();
+        bus.setResponder([&row](const BusRecorder::Request&) { return row.reply; });
         open(MakeDocument(ALL));
         type(QStringLiteral(" typed"));
-        bus.answer(57, row.reply);
+        const bool saved = row.said.isEmpty();
         ModalDialogDriver driver;
         SeenBox seen;
-        if (!row.saved) {
+        if (!saved) {
             driver.expect(Click(QMessageBox::Ok, &seen));
         }
-        EXPECT_EQ(window->saveDocument(0), row.saved);
+        EXPECT_EQ(window->saveDocument(0), saved);
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(requests(57).size(), 1u);
-        EXPECT_EQ(window->getLiveText()->isModified(), !row.saved);
+        EXPECT_EQ(window->getLiveText()->isModified(), !saved);
         EXPECT_EQ(window->windowTitle(),
-            row.saved ? QStringLiteral("Budget [127.0.0.1]") : QStringLiteral("Budget* [127.0.0.1]"));
+            saved ? QStringLiteral("Budget [127.0.0.1]") : QStringLiteral("Budget* [127.0.0.1]"));
         EXPECT_THAT(window->getEditor()->toPlainText().toStdString(), testing::HasSubstr("typed"));
-        if (!row.saved) {
-            EXPECT_EQ(seen.text, NotSaved(QStringLiteral("Budget")));
+        if (!saved) {
+            EXPECT_EQ(seen.text, row.said);
+            EXPECT_EQ(seen.format, Qt::PlainText);
             window->getLiveText()->setModified(false);
         }
         delete window;
     }
+    bus.setResponder({});
 }
 
 // A name is the user's text: the editor's boxes show it as it is, never as markup.
@@ -495,7 +530,7 @@ TEST_F(DocumentEditorViewTest, ShowsTheDocumentsNameAsPlainTextInItsBoxes)
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(question.text, QStringLiteral("Do you want to save changes you made to Project <b>update</b> & \"Q4\"?"));
     EXPECT_EQ(question.format, Qt::PlainText);
-    EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Project <b>update</b> & \"Q4\"")));
+    EXPECT_EQ(notSaved.text, NoLongerExists(QStringLiteral("Project <b>update</b> & \"Q4\"")));
     EXPECT_EQ(notSaved.format, Qt::PlainText);
     window->getLiveText()->setModified(false);
 }
@@ -557,7 +592,7 @@ TEST_F(DocumentEditorViewTest, TheExpiredSessionClosesTheWindowEvenWhenTheSaveFa
     driver.expect(Click(QMessageBox::Ok, &notSaved));
     emit bus.deliverEvent(-3, 1, std::string());
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(notSaved.text, NotSaved(QStringLiteral("Budget")));
+    EXPECT_EQ(notSaved.text, SaveUnconfirmed(QStringLiteral("Budget")));
     EXPECT_FALSE(seen.buttons.testFlag(QMessageBox::Cancel));
     EXPECT_TRUE(seen.buttons.testFlag(QMessageBox::Discard));
     ASSERT_EQ(requests(57).size(), 1u);
@@ -817,33 +852,72 @@ TEST_F(DocumentWebLinkTest, AddsAndDescribesALinkByTheHashOfItsAddress)
     EXPECT_FALSE(update.document_webpage().has_document_webpage_properties());
 }
 
-TEST_F(DocumentWebLinkTest, SaysSoAndUndoesTheListWhenTheServerRefusesAChange)
+// A change that the server refused says so; one whose answer was lost says that it may or may not have been made.
+// Either way the list shows what the server last confirmed: no new link, the old description, the link kept.
+TEST_F(DocumentWebLinkTest, TellsARefusedChangeFromOneWhoseAnswerWasLostAndListsWhatTheServerConfirmed)
 {
-    bus.answer(23, { -1, 1, {} });
-    bus.answer(58, { 2, 0, {} });
-    ModalDialogDriver driver;
-    SeenBox added;
-    SeenBox changed;
-    driver.expect(Click(QMessageBox::Ok, &added));
-    driver.expect(Click(QMessageBox::Ok, &changed));
+    const QString plan = QStringLiteral("https://example.org/plan");
+    const QString added = QStringLiteral("https://example.org/added");
+    const QString lost = QStringLiteral(" could not be confirmed: the server's answer did not arrive or could not be "
+                                        "read, so it may or may not have been ");
+    const struct
+    {
+        const char* name;
+        BusRecorder::Answer answer;
+        QString addSaid;
+        QString changeSaid;
+        QString removeSaid;
+    } rows[] = {
+        { "lost", EXCHANGE_FAILED,
+            QStringLiteral("Adding the webpage (%1)").arg(added) + lost
+                + QStringLiteral("added. It is left off the list; to check, hide and show View > URL Attachments, "
+                                 "which then lists the webpages the server holds, or add it again."),
+            QStringLiteral("Changing the description of the webpage (%1)").arg(plan) + lost
+                + QStringLiteral("changed. The list shows the description last confirmed; to be sure, edit it again."),
+            QStringLiteral("Removing the webpage (%1)").arg(plan) + lost
+                + QStringLiteral("removed. It stays on the list; to be sure, delete it again.") },
+        { "refused", { 2, 0, {} },
+            QStringLiteral("The server refused to add the webpage (%1) to the document.").arg(added),
+            QStringLiteral("The server refused to change the description of the webpage (%1).").arg(plan),
+            QStringLiteral("The server refused to remove the webpage (%1) from the document.").arg(plan) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const common::Opcode major : { 23, 58, 8 }) {
+            bus.answer(major, row.answer);
+        }
+        ModalDialogDriver driver;
+        SeenBox addBox;
+        SeenBox changeBox;
+        SeenBox removeBox;
+        driver.expect(Click(QMessageBox::Ok, &addBox));
+        driver.expect(Click(QMessageBox::Ok, &changeBox));
+        driver.expect(Click(QMessageBox::Ok)); // the question before the removal
+        driver.expect(Click(QMessageBox::Ok, &removeBox));
 
-    const Url url(QStringLiteral("https://example.org/refused"));
-    emit dock->newUrl(url);
-    emit dock->addUrl(url);
-    EXPECT_FALSE(listed().contains(url.toString()));
+        const Url url(added);
+        emit dock->newUrl(url);
+        emit dock->addUrl(url);
+        EXPECT_FALSE(listed().contains(added));
 
-    // The dock shows the new description before the window asks the server.
-    QListWidgetItem* plan = item(QStringLiteral("https://example.org/plan"));
-    plan->setStatusTip(QStringLiteral("Typed"));
-    Url described(plan->text());
-    described.setDescription(QStringLiteral("Typed"));
-    emit dock->editUrl(described);
-    EXPECT_EQ(plan->statusTip(), QStringLiteral("The plan"));
+        // The dock shows the new description before the window asks the server.
+        QListWidgetItem* planItem = item(plan);
+        emit dock->getUrlListWidget()->itemClicked(planItem);
+        planItem->setStatusTip(QStringLiteral("Typed"));
+        Url described(plan);
+        described.setDescription(QStringLiteral("Typed"));
+        emit dock->editUrl(described);
+        EXPECT_EQ(planItem->statusTip(), QStringLiteral("The plan"));
+        EXPECT_EQ(dock->getDescriptionLabel()->text(), QStringLiteral("The plan"));
 
-    EXPECT_TRUE(driver.done());
-    EXPECT_EQ(
-        added.text, QStringLiteral("The server did not add the webpage (%1) to the document.").arg(url.toString()));
-    EXPECT_THAT(changed.text.toStdString(), testing::HasSubstr("did not change"));
+        emit dock->removeUrl(planItem);
+        EXPECT_TRUE(listed().contains(plan));
+
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(addBox.text, row.addSaid);
+        EXPECT_EQ(changeBox.text, row.changeSaid);
+        EXPECT_EQ(removeBox.text, row.removeSaid);
+    }
 }
 
 TEST_F(DocumentWebLinkTest, RemovesALinkAfterTheQuestionWithTheSessionUsersId)

@@ -5,6 +5,7 @@
 #include "library/core/lib/waitcursor.h"
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagewriter.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/itemtype.h"
 #include "library/gui/linguist.h"
 #include "library/gui/recordrole.h"
@@ -914,17 +915,15 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
         m_sidePane->removeMessageFolderItem(folderId);
         m_mainPane->removeMessageFolderMessageItems(folderId);
         if (chosen) {
-            // The folder pane now has "Messages" chosen: once this exchange is over, the list shows what it holds.
+            // The folder pane now has "Messages" chosen: once this exchange is over, and no other waits (another
+            // browser may be listing meanwhile), the list shows what it holds.
             m_listedMode = m_modeMessageFolderDeleted;
             setMode(m_modeMessageFolderDeleted);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
-                        messagesSelected();
-                    }
-                },
-                Qt::QueuedConnection);
+            ExchangeWaiter::later(this, [this] {
+                if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
+                    messagesSelected();
+                }
+            });
         }
     } else if (isActiveView()) {
         reportRefusal(

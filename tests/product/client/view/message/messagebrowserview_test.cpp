@@ -10,9 +10,9 @@
 #include "product/client/dialog/messagebrowseroptionsdialoggeneraltab.h"
 #include "product/client/search/messagesearchdialog.h"
 #include "product/client/search/messagesearchtableview.h"
-#include "product/client/view/shared/applicationcomponent.h"
 #include "product/client/view/console/consoleview.h"
 #include "product/client/view/message/messagebrowsermanager.h"
+#include "product/client/view/shared/applicationcomponent.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
@@ -32,6 +32,7 @@
 #include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/popupmenudriver.h"
+#include "tests/support/threadwaiter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -107,6 +108,18 @@ struct Browser
 class MessageBrowserViewTest : public testsupport::MessageBrowserFixture
 {
 };
+
+// Deletes the folder 900, "Empty", in the browser, answering its question with OK.
+void DeleteEmptyFolder(const Browser& browser)
+{
+    brv::data::MessageFolder empty;
+    empty.set_message_folder_id(900);
+    empty.set_message_folder_name("Empty");
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    browser.view->deleteMessageFolder(empty);
+    EXPECT_TRUE(driver.done());
+}
 
 TEST_F(MessageBrowserViewTest, ListsTheRootWithItsFoldersNewestFirstAndUnreadInBold)
 {
@@ -811,13 +824,7 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     other.clickFolder(TEAM);
     EXPECT_TRUE(browser.listedIds().empty());
 
-    brv::data::MessageFolder empty;
-    empty.set_message_folder_id(900);
-    empty.set_message_folder_name("Empty");
-    ModalDialogDriver driver;
-    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
-    browser.view->deleteMessageFolder(empty);
-    EXPECT_TRUE(driver.done());
+    DeleteEmptyFolder(browser);
     ASSERT_TRUE(Eventually([&browser] { return browser.list().topLevelItemCount() > 0; }));
     EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
     EXPECT_EQ(browser.folders().getSelectedTreeWidgetItem(), browser.folders().rootItem());
@@ -828,6 +835,7 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     EXPECT_THAT(other.listedIds(), testing::ElementsAre(MEETING));
 
     // Only what lies in the root itself, at once; and every message again.
+    ModalDialogDriver driver;
     const auto choose = [&driver](int mode) {
         driver.expect([mode](QWidget* widget) {
             auto* dialog = qobject_cast<MessageBrowserOptionsDialog*>(widget);
@@ -848,6 +856,29 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     browser.view->toolsOptions();
     EXPECT_TRUE(driver.done());
     EXPECT_TRUE(bus.requests().empty());
+}
+
+// Every browser that showed a deleted folder lists "Messages" anew, each once no exchange waits: the second one's
+// listing does not start inside the first one's wait, where it would fail and say the list is not known.
+TEST_F(MessageBrowserViewTest, BrowsersThatShowedADeletedFolderListOneAfterTheOther)
+{
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    Browser first(bus);
+    Browser second(bus);
+    for (const Browser* browser : { &first, &second }) {
+        browser->clickRoot();
+        browser->clickFolder(900);
+    }
+    // From here every exchange waits on a thread of its own while the queued calls and timers run, as in the client.
+    const testsupport::ThreadWaiter waiter(
+        [](pid_t, const std::function<void()>&) { QCoreApplication::processEvents(); });
+    DeleteEmptyFolder(first);
+    for (const Browser* browser : { &first, &second }) {
+        SCOPED_TRACE(browser == &first ? "the deleting browser" : "the other browser");
+        EXPECT_TRUE(Eventually([browser] { return browser->list().topLevelItemCount() == 4; }));
+        EXPECT_TRUE(browser->list().note().isEmpty());
+        EXPECT_EQ(browser->folders().getSelectedTreeWidgetItem(), browser->folders().rootItem());
+    }
 }
 
 // The server keeps folder names unique among a user's folders in one parent; the asking browser says so, once,

@@ -628,8 +628,11 @@ void MessageBrowserView::viewRefresh()
 void MessageBrowserView::newMessageFolder(int messageFolderParentId)
 {
     bool ok = false;
+    // As the document browser and the user groups take a name: without white space at either end, and nothing
+    // when that leaves none.
     const QString name = QInputDialog::getText(
-        this, tr("NewMessageFolderInputDialog"), tr("MessageFolderName"), QLineEdit::Normal, QString(), &ok);
+        this, tr("NewMessageFolderInputDialog"), tr("MessageFolderName"), QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
     if (!ok || name.isEmpty()) {
         return;
     }
@@ -660,7 +663,8 @@ void MessageBrowserView::editMessageFolder(const MessageFolder& messageFolder)
 {
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("EditMessageFolderInputDialog"), tr("MessageFolderName"),
-        QLineEdit::Normal, QString::fromStdString(messageFolder.message_folder_name()), &ok);
+        QLineEdit::Normal, QString::fromStdString(messageFolder.message_folder_name()), &ok)
+                             .trimmed();
     if (!ok || name.isEmpty()) {
         return;
     }

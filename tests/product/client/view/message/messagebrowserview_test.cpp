@@ -18,6 +18,7 @@
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserreply3.pb.h"
 #include "schema/deletemessageuserrequest3.pb.h"
+#include "schema/insertmessagefolderreply3.pb.h"
 #include "schema/insertmessagefolderrequest3.pb.h"
 #include "schema/insertmessagerequest3.pb.h"
 #include "schema/openmessagerequest3.pb.h"
@@ -25,6 +26,8 @@
 #include "schema/selectmessagereply3.pb.h"
 #include "schema/selectmessagerequest3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
+#include "schema/sqlstate.h"
+#include "schema/updatemessagefolderrequest3.pb.h"
 #include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
@@ -922,6 +925,78 @@ TEST_F(MessageBrowserViewTest, ANameTakenInTheRootFolderIsRefusedAndSaidOnce)
     asking.view->editMessageFolder(folder);
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(driver.handledCount(), 6);
+}
+
+// A folder name is taken without white space at either end, as the document browser and the user groups take
+// one: a name of blanks is none, and a padded taken name is refused as the name itself.
+TEST_F(MessageBrowserViewTest, FolderNamesAreTrimmedBeforeTheyAreSentAndCompared)
+{
+    useEnglishTexts();
+    Browser browser(bus);
+    browser.clickRoot();
+    const auto projects = [&browser] {
+        return browser.folders()
+            .rootItem()
+            ->child(1)
+            ->data(0, MessageFolderRecordRole)
+            .value<brv::data::MessageFolder>();
+    };
+    ModalDialogDriver driver;
+    const struct
+    {
+        const char* name;
+        QString typed;
+        bool rename; // of "Projects", made by the first row
+        std::vector<std::string> sent;
+        QString refusal;
+        QStringList listed;
+    } cases[] = {
+        { "a new padded name", "  Projects\t", false, { "Projects" }, {}, { "Team", "Projects" } },
+        { "blanks only", "   ", false, {}, {}, { "Team", "Projects" } },
+        { "a padded taken name", " Team ", false, { "Team" }, "A message folder named 'Team' already exists.",
+            { "Team", "Projects" } },
+        { "a rename onto a padded taken name", "Team  ", true, { "Team" },
+            "A message folder named 'Team' already exists.", { "Team", "Projects" } },
+        { "a padded rename", " Plans ", true, { "Plans" }, {}, { "Team", "Plans" } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bus.clear();
+        driver.expect(ModalDialogDriver::TypeAndAccept(each.typed));
+        ModalDialogDriver::ShownMessageBox shown;
+        if (!each.refusal.isEmpty()) {
+            driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        }
+        std::vector<std::string> sentNames;
+        if (each.rename) {
+            browser.view->editMessageFolder(projects());
+            for (const auto& request : sent<brv::data::UpdateMessageFolderRequest>(64)) {
+                sentNames.push_back(request.message_folder().message_folder_name());
+            }
+        } else {
+            browser.view->newMessageFolder(ALICE_ROOT);
+            for (const auto& request : sent<brv::data::InsertMessageFolderRequest>(29)) {
+                sentNames.push_back(request.message_folder().message_folder_name());
+            }
+        }
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(sentNames, each.sent);
+        EXPECT_EQ(shown.seenText, each.refusal);
+        EXPECT_EQ(browser.folderNames(), each.listed);
+    }
+
+    // The demo server refuses a padded taken name too, as the server's unique name does, whoever sends it.
+    brv::data::InsertMessageFolderRequest padded;
+    padded.mutable_message_folder()->set_message_folder_user_id(ALICE);
+    padded.mutable_message_folder()->set_message_folder_parent_id(ALICE_ROOT);
+    padded.mutable_message_folder()->set_message_folder_name(" Team\t");
+    const std::string bytes = padded.SerializeAsString();
+    MessageDispatcher dispatcher(29, 1, bytes);
+    ASSERT_TRUE(dispatcher.dispatch());
+    brv::data::InsertMessageFolderReply reply;
+    ASSERT_TRUE(reply.ParseFromString(dispatcher.getReply()));
+    EXPECT_EQ(reply.return_code(), 0);
+    EXPECT_EQ(reply.sql_diag_rec().sqlc(), brv::data::SQLC_UNIQUE_VIOLATION);
 }
 
 // A subject or folder name is the user's text: every question about it shows it as typed, not as markup.

@@ -4387,7 +4387,11 @@
     </message>
     <message>
         <source>ChangeNotAccepted</source>
-        <translation>The server did not accept the change.</translation>
+        <translation>The server refused the change.</translation>
+    </message>
+    <message>
+        <source>ChangeUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so the change may or may not have been made. Choose Refresh to see what the server holds.</translation>
     </message>
     <message>
         <source>MessageFolderAlreadyExists</source>

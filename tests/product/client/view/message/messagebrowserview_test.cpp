@@ -1141,24 +1141,64 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
         { "delete a folder", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
             [&] { asking.view->deleteMessageFolder(team); } },
     };
-    server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer));
-    for (const auto& change : changes) {
-        SCOPED_TRACE(change.name);
-        for (const auto& question : change.questions) {
-            driver.expect(question);
+    // A lost answer (no reply, or one that cannot be read) says that the change may or may not have been made; a
+    // refusal says that the server refused it.
+    const auto refuseEveryChange = [this] {
+        for (const int major : { 14, 15, 16, 29, 64, 65, 66 }) {
+            for (const int minor : { 1, MessageBrowserView::MOVE_MINOR }) {
+                server.handle(major, minor, [](const testsupport::FakeRequest&) {
+                    return testsupport::FakeReply { 2, 0, {} };
+                });
+            }
         }
-        QString title;
-        QString text;
-        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
-        change.change();
-        EXPECT_TRUE(driver.done());
-        EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
-        for (const Browser* browser : { &asking, &other }) {
-            EXPECT_EQ(browser->list().topLevelItemCount(), 4);
-            EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+    };
+    const auto answerEveryChange = [this](const std::string& payload) {
+        for (const int major : { 14, 15, 16, 29, 64, 65, 66 }) {
+            for (const int minor : { 1, MessageBrowserView::MOVE_MINOR }) {
+                server.handle(major, minor, [payload](const testsupport::FakeRequest&) {
+                    return testsupport::FakeReply { 0, 0, payload };
+                });
+            }
         }
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* said;
+    } failures[] = {
+        { "connection closed", [this] { server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer)); },
+            "ChangeUnconfirmed" },
+        { "refused", refuseEveryChange, "ChangeNotAccepted" },
+        { "reply unreadable", [&] { answerEveryChange(std::string("\xff\xff\xff", 3)); }, "ChangeUnconfirmed" },
+        // An empty reply: no new id, a return code of 0.
+        { "nothing made", [&] { answerEveryChange(std::string()); }, "ChangeNotAccepted" },
+    };
+    for (const auto& failure : failures) {
+        failure.fail();
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(failure.name) + ": " + change.name);
+            // A message that the server no longer holds is gone, as the delete asked.
+            if (std::string(failure.name) == "nothing made" && std::string(change.name) == "delete a message") {
+                continue;
+            }
+            for (const auto& question : change.questions) {
+                driver.expect(question);
+            }
+            QString title;
+            QString text;
+            driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+            change.change();
+            EXPECT_TRUE(driver.done());
+            EXPECT_EQ(text, MessageBrowserView::tr(failure.said));
+            for (const Browser* browser : { &asking, &other }) {
+                EXPECT_EQ(browser->list().topLevelItemCount(), 4);
+                EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+            }
+        }
+        server.setFault(Fault {});
+        messages.teach(server);
     }
-    server.setFault(Fault {});
 }
 
 TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)

@@ -1143,21 +1143,10 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
     };
     // A lost answer (no reply, or one that cannot be read) says that the change may or may not have been made; a
     // refusal says that the server refused it.
-    const auto refuseEveryChange = [this] {
+    const auto answerEveryChange = [this](const testsupport::FakeServer::Handler& answer) {
         for (const int major : { 14, 15, 16, 29, 64, 65, 66 }) {
             for (const int minor : { 1, MessageBrowserView::MOVE_MINOR }) {
-                server.handle(major, minor, [](const testsupport::FakeRequest&) {
-                    return testsupport::FakeReply { 2, 0, {} };
-                });
-            }
-        }
-    };
-    const auto answerEveryChange = [this](const std::string& payload) {
-        for (const int major : { 14, 15, 16, 29, 64, 65, 66 }) {
-            for (const int minor : { 1, MessageBrowserView::MOVE_MINOR }) {
-                server.handle(major, minor, [payload](const testsupport::FakeRequest&) {
-                    return testsupport::FakeReply { 0, 0, payload };
-                });
+                server.handle(major, minor, answer);
             }
         }
     };
@@ -1169,10 +1158,10 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
     } failures[] = {
         { "connection closed", [this] { server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer)); },
             "ChangeUnconfirmed" },
-        { "refused", refuseEveryChange, "ChangeNotAccepted" },
-        { "reply unreadable", [&] { answerEveryChange(std::string("\xff\xff\xff", 3)); }, "ChangeUnconfirmed" },
+        { "refused", [&] { answerEveryChange(Refused); }, "ChangeNotAccepted" },
+        { "reply unreadable", [&] { answerEveryChange(Unreadable); }, "ChangeUnconfirmed" },
         // An empty reply: no new id, a return code of 0.
-        { "nothing made", [&] { answerEveryChange(std::string()); }, "ChangeNotAccepted" },
+        { "nothing made", [&] { answerEveryChange(MadeNothing); }, "ChangeNotAccepted" },
     };
     for (const auto& failure : failures) {
         failure.fail();

@@ -202,17 +202,6 @@ TEST_F(MessageEditorViewTest, ABodyOfTheLimitIsStoredAndOneByteMoreIsRefusedWith
     EXPECT_EQ(editor.getMessage().message_body().size(), LIMIT);
 }
 
-// A reply under (0, 0) whose return code says that nothing was made, and one that cannot be read.
-testsupport::FakeReply MadeNothing(const testsupport::FakeRequest&)
-{
-    return { 0, 0, brv::data::UpdateMessageReply().SerializeAsString() };
-}
-
-testsupport::FakeReply Unreadable(const testsupport::FakeRequest&)
-{
-    return { 0, 0, std::string("\xff\xff\xff", 3) };
-}
-
 // Whether the server refuses the save, drops the connection or stalls, the user is told in a box: a refusal as
 // one, a lost answer as a save that may or may not have been made. The window, its text and its mark stay, and
 // the message as the window holds it is what the server holds.
@@ -251,10 +240,7 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
     ModalDialogDriver driver;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        if (each.answer) {
-            server.handle(UPDATE_MESSAGE, 1, each.answer);
-        }
-        server.setFault(each.fault);
+        failWith(UPDATE_MESSAGE, each.answer, each.fault);
         QString said;
         driver.expect(Answer(&said, QMessageBox::Ok));
         each.sending ? editor.send() : editor.getSaveAction()->trigger();
@@ -372,16 +358,8 @@ TEST_F(MessageEditorViewTest, ARefusedRecipientIsReportedOnceAndTheLineShowsWhat
         const char* said;
     } cases[] = {
         { "refused", Refused, "The server refused a change of the recipients." },
-        { "made nothing",
-            // An empty reply: its return code is 0.
-            [](const testsupport::FakeRequest&) {
-                return testsupport::FakeReply { 0, 0, std::string() };
-            },
-            "The server refused a change of the recipients." },
-        { "answer unreadable",
-            [](const testsupport::FakeRequest&) {
-                return testsupport::FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
-            },
+        { "made nothing", MadeNothing, "The server refused a change of the recipients." },
+        { "answer unreadable", Unreadable,
             "The server's answer was lost, so a change of the recipients may or may not have been made." },
     };
     for (const auto& each : cases) {
@@ -519,10 +497,7 @@ TEST_F(MessageEditorViewTest, AnAttachmentTheServerRefusesIsNotListed)
         QString said;
     } cases[] = {
         { "refused", Refused, "The server refused to attach: To Do" },
-        { "answer unreadable",
-            [](const testsupport::FakeRequest&) {
-                return testsupport::FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
-            },
+        { "answer unreadable", Unreadable,
             "The server's answer was lost, so these may or may not have been attached: To Do. Open the message "
             "again to see its attachments." },
     };

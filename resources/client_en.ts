@@ -4894,7 +4894,11 @@
     </message>
     <message>
         <source>ResponseNotCreated</source>
-        <translation>The server did not create the new message. This message stays open, so that you can try again.</translation>
+        <translation>The server refused to create the new message. This message stays open, so that you can try again.</translation>
+    </message>
+    <message>
+        <source>ResponseUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so the new message may or may not have been created. This message stays open; look in the message browser (Refresh) before you try again.</translation>
     </message>
 </context>
 <context>

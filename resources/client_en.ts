@@ -4415,7 +4415,11 @@
     </message>
     <message>
         <source>ChangeNotAccepted</source>
-        <translation>The server did not accept the change.</translation>
+        <translation>The server refused the change.</translation>
+    </message>
+    <message>
+        <source>ChangeUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so the change may or may not have been made. Choose Refresh to see what the server holds.</translation>
     </message>
     <message>
         <source>MessageFolderAlreadyExists</source>
@@ -4799,11 +4803,11 @@
     </message>
     <message>
         <source>MessageNotDeleted</source>
-        <translation>The server did not delete this message.</translation>
+        <translation>The server refused to delete this message.</translation>
     </message>
     <message>
         <source>MessageNotSaved</source>
-        <translation>The server did not save this message; your changes are kept here.</translation>
+        <translation>The server refused to save this message; your changes are kept here.</translation>
     </message>
     <message>
         <source>MessageNotSent</source>
@@ -4811,15 +4815,15 @@
     </message>
     <message>
         <source>RecipientsNotChanged</source>
-        <translation>The server did not take every change of the recipients. The line shows the recipients that the message has now.</translation>
+        <translation>The server refused a change of the recipients. The lines show the recipients that the message has now.</translation>
     </message>
     <message>
         <source>DocumentsNotAttached</source>
-        <translation>The server did not attach: %1</translation>
+        <translation>The server refused to attach: %1</translation>
     </message>
     <message>
         <source>DocumentNotRemoved</source>
-        <translation>The server did not remove the attachment %1.</translation>
+        <translation>The server refused to remove the attachment %1.</translation>
     </message>
     <message>
         <source>CreateDocumentKeysForMessageUsersConfirmationWindowTitle</source>
@@ -4839,7 +4843,39 @@
     </message>
     <message>
         <source>DocumentKeysNotCreated</source>
-        <translation>The server did not create the document keys of: %1</translation>
+        <translation>The server refused to create the document keys of: %1</translation>
+    </message>
+    <message>
+        <source>DocumentKeysUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so these document keys may or may not have been created: %1. Verify Document Keys shows who still lacks one.</translation>
+    </message>
+    <message>
+        <source>MessageSaveUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so this message may or may not have been saved. Your changes are kept here; save again to be sure.</translation>
+    </message>
+    <message>
+        <source>MessageSendRefused</source>
+        <translation>The message was not sent: the server refused to store it. Your changes are kept here.</translation>
+    </message>
+    <message>
+        <source>MessageDeleteUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so this message may or may not have been deleted. The message browser&apos;s Refresh shows whether it is still there.</translation>
+    </message>
+    <message>
+        <source>RecipientsChangeUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so a change of the recipients may or may not have been made. The lines show the recipients that the message has now.</translation>
+    </message>
+    <message>
+        <source>DocumentsAttachUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so these may or may not have been attached: %1. Open the message again to see its attachments.</translation>
+    </message>
+    <message>
+        <source>DocumentRemoveUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so the attachment %1 may or may not have been removed. Open the message again to see its attachments.</translation>
+    </message>
+    <message>
+        <source>RecipientsNotReadSendWaits</source>
+        <translation>The recipients could not be read: the server did not answer, or its answer could not be read. Send waits until they are read; choose To, Cc or Bcc to read them again.</translation>
     </message>
 </context>
 <context>
@@ -4886,7 +4922,11 @@
     </message>
     <message>
         <source>ResponseNotCreated</source>
-        <translation>The server did not create the new message. This message stays open, so that you can try again.</translation>
+        <translation>The server refused to create the new message. This message stays open, so that you can try again.</translation>
+    </message>
+    <message>
+        <source>ResponseUnconfirmed</source>
+        <translation>The server&apos;s answer was lost, so the new message may or may not have been created. This message stays open; look in the message browser (Refresh) before you try again.</translation>
     </message>
 </context>
 <context>

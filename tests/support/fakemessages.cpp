@@ -96,6 +96,17 @@ template <typename Reply> std::string ForeignKeyViolation()
     return Refused<Reply>(brv::data::SQLC_FOREIGN_KEY_VIOLATION, brv::data::SQLSTATE_FOREIGN_KEY_VIOLATION);
 }
 
+// A name without the white space at either end: the server's unique name of a folder does not count it.
+std::string_view Trimmed(std::string_view name)
+{
+    constexpr std::string_view SPACE = " \t\n\v\f\r";
+    const auto first = name.find_first_not_of(SPACE);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return name.substr(first, name.find_last_not_of(SPACE) - first + 1);
+}
+
 // A folder's name is unique among the folders of its user in the same parent, as the server's key makes it.
 template <typename Reply> std::string UniqueViolation()
 {
@@ -276,7 +287,7 @@ bool FakeMessages::nameTaken(const brv::data::MessageFolder& folder, int exceptF
         return other.message_folder_id() != exceptFolderId
             && other.message_folder_user_id() == folder.message_folder_user_id()
             && other.message_folder_parent_id() == folder.message_folder_parent_id()
-            && other.message_folder_name() == folder.message_folder_name();
+            && Trimmed(other.message_folder_name()) == Trimmed(folder.message_folder_name());
     });
 }
 

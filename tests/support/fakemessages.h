@@ -24,12 +24,12 @@ class FakeServer;
 // server runs and changed by the requests of the message windows. It answers
 //   the selects of message folders (49), messages (50: by author and folder, by id, by chain, with the search
 //   filters) and recipient rows (51: the received copies of a user, the recipients of a message), minor 1;
-//   new, renamed and deleted folders (29, 64, 14; a name that another folder of the user has in the same parent
-//   is refused with the unique-violation SQLSTATE and return code 0, and a folder that still holds a message or a
-//   received copy with the foreign-key SQLSTATE);
-//   new and saved messages (30, 65), a moved message (65, -25), a moved received copy (66, -25) and its unread
-//   mark (66, 1), deleted messages (15; one that another message answers is refused like a folder, under error
-//   codes (2, 0)) and deleted recipient rows (16).
+//   new, renamed and deleted folders (29, 64, 14; a name that another folder of the user has in the same parent,
+//   white space at either end not counted, is refused with the unique-violation SQLSTATE and return code 0, and a
+//   folder that still holds a message or a received copy with the foreign-key SQLSTATE); new and saved messages (30,
+//   65), a moved message (65, -25), a moved received copy (66, -25) and its unread mark (66, 1), deleted messages (15;
+//   one that another message answers is refused like a folder, under error codes (2, 0)) and deleted recipient rows
+//   (16).
 // A request that does not parse is answered with (3, 0) and no payload. Handlers run on the server's thread.
 //
 //     testsupport::FakeMessages messages;

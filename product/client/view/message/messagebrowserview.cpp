@@ -5,6 +5,7 @@
 #include "library/core/lib/waitcursor.h"
 #include "library/core/proxy/keyreader.h"
 #include "library/core/proxy/messagewriter.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/itemtype.h"
 #include "library/gui/linguist.h"
 #include "library/gui/recordrole.h"
@@ -35,7 +36,9 @@
 #include "schema/sqlstate.h"
 #include "schema/updatemessagefolderreply3.pb.h"
 #include "schema/updatemessagefolderrequest3.pb.h"
+#include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
+#include "schema/updatemessageuserreply3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
 
 #include <QCloseEvent>
@@ -83,6 +86,11 @@ QString PlainText(const std::string& text)
 {
     return Qt::convertFromPlainText(QString::fromStdString(text), Qt::WhiteSpaceNormal);
 }
+
+// What a change says when the server refused it, and when its answer was lost (no reply, one that could not be
+// read, the user's Cancel): then it may or may not have been made.
+constexpr char CHANGE_REFUSED[] = "ChangeNotAccepted";
+constexpr char CHANGE_UNCONFIRMED[] = "ChangeUnconfirmed";
 
 bool IsForeignKeyViolation(const brv::data::SQLDiagRec& diagnostics)
 {
@@ -358,10 +366,12 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
         handleUpdateMessageFolder(request, reply);
         break;
     case UPDATE_MESSAGE:
-        minorOpcode == MOVE_MINOR ? handleMoveMessage(request) : handleUpdateMessage(request);
+        if (changeMade<brv::data::UpdateMessageReply>(reply)) {
+            minorOpcode == MOVE_MINOR ? handleMoveMessage(request) : handleUpdateMessage(request);
+        }
         break;
     case UPDATE_MESSAGE_USER:
-        if (minorOpcode == MOVE_MINOR) {
+        if (minorOpcode == MOVE_MINOR && changeMade<brv::data::UpdateMessageUserReply>(reply)) {
             handleMoveMessageUser(request);
         }
         break;
@@ -371,10 +381,15 @@ void MessageBrowserView::processReply(const common::Opcode majorOpcode, const co
 }
 
 void MessageBrowserView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
-    const common::Ercode, const common::Ercode, const std::string& reply)
+    const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply)
 {
     // A refusal is reported once, by the browser that asked; a failed load says that the list is not known.
     if (!isActiveView()) {
+        return;
+    }
+    if (common::ercode::IsExchangeFailed(majorErcode, minorErcode) && majorOpcode != SELECT_MESSAGE_FOLDER
+        && majorOpcode != SELECT_MESSAGE && majorOpcode != SELECT_MESSAGE_USER) {
+        reportRefusal(CHANGE_UNCONFIRMED);
         return;
     }
     switch (majorOpcode) {
@@ -403,7 +418,7 @@ void MessageBrowserView::processError(const common::Opcode majorOpcode, const co
     default:
         break;
     }
-    reportRefusal("ChangeNotAccepted");
+    reportRefusal(CHANGE_REFUSED);
 }
 
 void MessageBrowserView::reportRefusal(const char* text)
@@ -416,6 +431,30 @@ void MessageBrowserView::reportRefusal(const QString& text)
     QMessageBox box(QMessageBox::Information, Linguist::tr("Information"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+template <typename Reply> bool MessageBrowserView::changeMade(const std::string& reply)
+{
+    Reply parsed;
+    if (!parsed.ParseFromString(reply)) {
+        reportUnconfirmed();
+        return false;
+    }
+    // A server that made nothing (the message is gone) says so with a return code of 0.
+    if (parsed.return_code() == 0) {
+        if (isActiveView()) {
+            reportRefusal(CHANGE_REFUSED);
+        }
+        return false;
+    }
+    return true;
+}
+
+void MessageBrowserView::reportUnconfirmed()
+{
+    if (isActiveView()) {
+        reportRefusal(CHANGE_UNCONFIRMED);
+    }
 }
 
 void MessageBrowserView::listingFailed(int majorOpcode)
@@ -627,8 +666,11 @@ void MessageBrowserView::viewRefresh()
 void MessageBrowserView::newMessageFolder(int messageFolderParentId)
 {
     bool ok = false;
+    // As the document browser and the user groups take a name: without white space at either end, and nothing
+    // when that leaves none.
     const QString name = QInputDialog::getText(
-        this, tr("NewMessageFolderInputDialog"), tr("MessageFolderName"), QLineEdit::Normal, QString(), &ok);
+        this, tr("NewMessageFolderInputDialog"), tr("MessageFolderName"), QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
     if (!ok || name.isEmpty()) {
         return;
     }
@@ -659,7 +701,8 @@ void MessageBrowserView::editMessageFolder(const MessageFolder& messageFolder)
 {
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("EditMessageFolderInputDialog"), tr("MessageFolderName"),
-        QLineEdit::Normal, QString::fromStdString(messageFolder.message_folder_name()), &ok);
+        QLineEdit::Normal, QString::fromStdString(messageFolder.message_folder_name()), &ok)
+                             .trimmed();
     if (!ok || name.isEmpty()) {
         return;
     }
@@ -855,8 +898,12 @@ void MessageBrowserView::handleInsertMessageFolder(const std::string& request, c
     if (!echoed.ParseFromString(request)) {
         return;
     }
+    if (!parsed.ParseFromString(reply)) {
+        reportUnconfirmed();
+        return;
+    }
     // Without the new folder's id the server has made nothing that could be shown.
-    if (!parsed.ParseFromString(reply) || !parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
+    if (!parsed.has_message_folder_id() || parsed.message_folder_id() == 0) {
         reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
         return;
     }
@@ -873,8 +920,12 @@ void MessageBrowserView::handleUpdateMessageFolder(const std::string& request, c
     if (!echoed.ParseFromString(request)) {
         return;
     }
-    // A rename the server reports an SQL failure for (a name the parent folder holds already) changed nothing.
-    if (!parsed.ParseFromString(reply) || (parsed.return_code() == 0 && parsed.sql_diag_rec().sqlc() != 0)) {
+    if (!parsed.ParseFromString(reply)) {
+        reportUnconfirmed();
+        return;
+    }
+    // A rename the server made nothing of (a name the parent folder holds already, a folder gone) changed nothing.
+    if (parsed.return_code() == 0) {
         reportFolderRefusal(echoed.message_folder(), parsed.sql_diag_rec());
         return;
     }
@@ -889,7 +940,7 @@ void MessageBrowserView::reportFolderRefusal(const MessageFolder& folder, const 
     if (diagnostics.sqlc() == brv::data::SQLC_UNIQUE_VIOLATION) {
         reportRefusal(tr("MessageFolderAlreadyExists").arg(QString::fromStdString(folder.message_folder_name())));
     } else {
-        reportRefusal("ChangeNotAccepted");
+        reportRefusal(CHANGE_REFUSED);
     }
 }
 
@@ -901,9 +952,7 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
         return;
     }
     if (!parsed.ParseFromString(reply)) {
-        if (isActiveView()) {
-            reportRefusal("ChangeNotAccepted");
-        }
+        reportUnconfirmed();
         return;
     }
     if (parsed.return_code() != 0) {
@@ -914,21 +963,19 @@ void MessageBrowserView::handleDeleteMessageFolder(const std::string& request, c
         m_sidePane->removeMessageFolderItem(folderId);
         m_mainPane->removeMessageFolderMessageItems(folderId);
         if (chosen) {
-            // The folder pane now has "Messages" chosen: once this exchange is over, the list shows what it holds.
+            // The folder pane now has "Messages" chosen: once this exchange is over, and no other waits (another
+            // browser may be listing meanwhile), the list shows what it holds.
             m_listedMode = m_modeMessageFolderDeleted;
             setMode(m_modeMessageFolderDeleted);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
-                        messagesSelected();
-                    }
-                },
-                Qt::QueuedConnection);
+            ExchangeWaiter::later(this, [this] {
+                if (m_sidePane->getSelectedTreeWidgetItem() == m_sidePane->rootItem()) {
+                    messagesSelected();
+                }
+            });
         }
     } else if (isActiveView()) {
         reportRefusal(
-            IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteNonEmptyMessageFolder" : "ChangeNotAccepted");
+            IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteNonEmptyMessageFolder" : CHANGE_REFUSED);
     }
 }
 
@@ -939,9 +986,13 @@ void MessageBrowserView::handleInsertMessage(const std::string& request, const s
     if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (!parsed.ParseFromString(reply) || !parsed.has_message_id() || parsed.message_id() == 0) {
+    if (!parsed.ParseFromString(reply)) {
+        reportUnconfirmed();
+        return;
+    }
+    if (!parsed.has_message_id() || parsed.message_id() == 0) {
         if (isActiveView()) {
-            reportRefusal("ChangeNotAccepted");
+            reportRefusal(CHANGE_REFUSED);
         }
         return;
     }
@@ -1004,9 +1055,7 @@ void MessageBrowserView::handleDeleteMessage(const std::string& request, const s
         return;
     }
     if (!parsed.ParseFromString(reply)) {
-        if (isActiveView()) {
-            reportRefusal("ChangeNotAccepted");
-        }
+        reportUnconfirmed();
         return;
     }
     removeDeletedMessage(echoed.message_id());
@@ -1019,10 +1068,14 @@ void MessageBrowserView::handleDeleteMessageUser(const std::string& request, con
     if (!echoed.ParseFromString(request)) {
         return;
     }
-    if (!parsed.ParseFromString(reply) || parsed.return_code() == 0) {
+    if (!parsed.ParseFromString(reply)) {
+        reportUnconfirmed();
+        return;
+    }
+    if (parsed.return_code() == 0) {
         if (isActiveView()) {
             reportRefusal(
-                IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteReferencedMessage" : "ChangeNotAccepted");
+                IsForeignKeyViolation(parsed.sql_diag_rec()) ? "CannotDeleteReferencedMessage" : CHANGE_REFUSED);
         }
         return;
     }

@@ -137,6 +137,10 @@ private:
     // An information box with the text of that key, or with a text that holds the user's words (shown as typed).
     void reportRefusal(const char* text);
     void reportRefusal(const QString& text);
+    // Whether the reply to a change says that the server made it; when not, the asking browser says so.
+    template <typename Reply> bool changeMade(const std::string& reply);
+    // Tells the asking user that the answer to a change was lost: it may or may not have been made.
+    void reportUnconfirmed();
     // Tells the asking user that a folder was not made or renamed, and why when the server says so.
     void reportFolderRefusal(const brv::data::MessageFolder& folder, const brv::data::SQLDiagRec& diagnostics);
     // The load under way failed at this request: it stops, and the panes it had not filled say so.

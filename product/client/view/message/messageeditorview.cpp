@@ -19,13 +19,17 @@
 #include "product/client/component/buscodes.h"
 #include "product/client/wizard/createdocumentkeywizard.h"
 #include "product/client/wizard/selectdocumentkeyuserwizardpage.h"
+#include "schema/deletemessagedocumentreply3.pb.h"
 #include "schema/deletemessagedocumentrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserreply3.pb.h"
 #include "schema/deletemessageuserrequest3.pb.h"
+#include "schema/insertdocumentkeyreply3.pb.h"
 #include "schema/insertdocumentkeyrequest3.pb.h"
+#include "schema/insertmessagedocumentreply3.pb.h"
 #include "schema/insertmessagedocumentrequest3.pb.h"
+#include "schema/insertmessageuserreply3.pb.h"
 #include "schema/insertmessageuserrequest3.pb.h"
 #include "schema/selectdocumentkeyreply3.pb.h"
 #include "schema/selectdocumentkeyrequest3.pb.h"
@@ -34,6 +38,7 @@
 #include "schema/selectmessagerequest3.pb.h"
 #include "schema/selectmessageuserreply3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
+#include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 
 #include <QCheckBox>
@@ -75,6 +80,9 @@ constexpr common::Opcode SELECT_MESSAGE = 50;
 constexpr common::Opcode SELECT_MESSAGE_USER = 51;
 // The document editor manager opens the document of this reply.
 constexpr common::Opcode OPEN_DOCUMENT_MINOR = -35;
+// What a save says when the server refused it, and when its answer was lost.
+constexpr char SAVE_REFUSED[] = "MessageNotSaved";
+constexpr char SAVE_UNCONFIRMED[] = "MessageSaveUnconfirmed";
 // The SQLSTATE of a message that another message of its chain still answers.
 const std::string MESSAGE_IN_CHAIN_SQLSTATE = "23504";
 
@@ -175,6 +183,7 @@ MessageEditorView::MessageEditorView(const brv::data::Message& message, QWidget*
     , m_ccLineEdit(new QLineEdit(m_addresseeToolBar))
     , m_bccLineEdit(new QLineEdit(m_addresseeToolBar))
     , m_subjectLineEdit(new QLineEdit(m_addresseeToolBar))
+    , m_recipientsNotReadLabel(new QLabel(tr("RecipientsNotReadSendWaits"), m_addresseeToolBar))
     , m_documentsListWidget(new QListWidget(m_addresseeToolBar))
     , m_attachToolButton(new QToolButton)
     , m_removeToolButton(new QToolButton)
@@ -285,18 +294,14 @@ void MessageEditorView::initializeWindow()
     layout->addLayout(newFilterRow());
     setCentralWidget(central);
 
-    const std::pair<QLineEdit*, brv::data::Message_ufield> lines[] = {
-        { m_toLineEdit, brv::data::Message_ufield_TO },
-        { m_ccLineEdit, brv::data::Message_ufield_CC },
-        { m_bccLineEdit, brv::data::Message_ufield_BCC },
-    };
-    for (const auto& [line, field] : lines) {
+    for (QLineEdit* line : { m_toLineEdit, m_ccLineEdit, m_bccLineEdit }) {
         line->setReadOnly(true);
-        line->setText(FormatMessageUsers(m_message, field));
     }
+    m_recipientsNotReadLabel->setWordWrap(true);
+    std::map<brv::data::Message_ufield, brv::data::Users> recipients;
+    showRecipients(readRecipients(m_message, recipients) ? &recipients : nullptr);
     m_subjectLineEdit->setReadOnly(true);
     m_subjectLineEdit->setText(QString::fromStdString(m_message.message_subject()));
-    addressLineEditTextChanged();
     focusInTextEditor();
 }
 
@@ -363,6 +368,8 @@ void MessageEditorView::initializeAddresseeToolBar()
         grid->addWidget(line, row, 2);
         ++row;
     }
+    // Under the lines, as the attachment list has its note under it.
+    grid->addWidget(m_recipientsNotReadLabel, row, 1, 1, 2);
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addStretch();
     buttonColumn->addWidget(m_attachToolButton);
@@ -615,8 +622,41 @@ void MessageEditorView::pasteBytesFromClipboard(uint bytesIn)
 
 void MessageEditorView::addressLineEditTextChanged(const QString&)
 {
-    m_sendButton->setEnabled(
-        !(m_toLineEdit->text().isEmpty() && m_ccLineEdit->text().isEmpty() && m_bccLineEdit->text().isEmpty()));
+    // Nothing goes to recipients that the user has not seen.
+    m_sendButton->setEnabled(m_recipientsRead
+        && !(m_toLineEdit->text().isEmpty() && m_ccLineEdit->text().isEmpty() && m_bccLineEdit->text().isEmpty()));
+}
+
+bool MessageEditorView::readRecipients(
+    const brv::data::Message& message, std::map<brv::data::Message_ufield, brv::data::Users>& recipients)
+{
+    for (const brv::data::Message_ufield field :
+        { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC, brv::data::Message_ufield_BCC }) {
+        std::optional<brv::data::Users> users = SelectMessageUsers(message, field);
+        if (!users) {
+            return false;
+        }
+        recipients[field] = std::move(*users);
+    }
+    return true;
+}
+
+void MessageEditorView::showRecipients(const std::map<brv::data::Message_ufield, brv::data::Users>* recipients)
+{
+    m_recipientsRead = recipients != nullptr;
+    // Lines that could not be filled stay empty: the note beside them says why, not a text in a recipient's place.
+    for (const brv::data::Message_ufield field :
+        { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC, brv::data::Message_ufield_BCC }) {
+        QString names;
+        if (recipients != nullptr) {
+            if (const auto found = recipients->find(field); found != recipients->end()) {
+                names = FormatUserNames(found->second);
+            }
+        }
+        lineEdit(field)->setText(names);
+    }
+    m_recipientsNotReadLabel->setVisible(!m_recipientsRead);
+    addressLineEditTextChanged();
 }
 
 void MessageEditorView::modificationChanged(bool changed)
@@ -640,24 +680,39 @@ std::optional<std::string> MessageEditorView::bodyBytes() const
     return html.toStdString();
 }
 
-std::optional<std::string> MessageEditorView::deliverAndConfirm(common::Opcode majorOpcode, const std::string& request)
+template <typename Reply>
+MessageEditorView::Change MessageEditorView::deliverChange(common::Opcode majorOpcode, const std::string& request)
 {
     const OwnRequests::Outcome outcome = m_own.send(majorOpcode, common::opcode::DEFAULT_MINOR,
         [&] { emit deliverRequest(majorOpcode, common::opcode::DEFAULT_MINOR, request); });
-    if (!outcome.accepted()) {
-        return std::nullopt;
+    if (outcome.unconfirmed()) {
+        return Change::Unconfirmed;
     }
-    return outcome.reply();
+    if (outcome.refused()) {
+        return Change::Refused;
+    }
+    Reply reply;
+    if (!reply.ParseFromString(outcome.reply())) {
+        return Change::Unconfirmed;
+    }
+    // A server that made nothing says so with a return code of 0.
+    return reply.return_code() != 0 ? Change::Made : Change::Refused;
 }
 
-bool MessageEditorView::storeMessage(const char* failure)
+bool MessageEditorView::storeMessage(const char* refused, const char* unconfirmed)
 {
     brv::data::UpdateMessageRequest request;
     *request.mutable_message() = m_message;
     std::string bytes;
-    if (!request.SerializeToString(&bytes) || !deliverAndConfirm(common::opcode::UPDATE_MESSAGE, bytes)) {
-        // Whether the server refused, failed or never answered, the user is told before anything else happens.
-        showRefused(tr(failure));
+    if (!request.SerializeToString(&bytes)) {
+        showRefused(tr(refused));
+        return false;
+    }
+    const Change change = deliverChange<brv::data::UpdateMessageReply>(common::opcode::UPDATE_MESSAGE, bytes);
+    if (change != Change::Made) {
+        // The user is told before anything else happens: a refusal, or an answer lost, after which the server may
+        // hold the message as sent.
+        showRefused(tr(change == Change::Refused ? refused : unconfirmed));
         return false;
     }
     m_subjectLineEdit->setText(QString::fromStdString(m_message.message_subject()));
@@ -668,10 +723,10 @@ bool MessageEditorView::storeMessage(const char* failure)
 
 void MessageEditorView::saveMessage()
 {
-    saveEdits("MessageNotSaved");
+    saveEdits(SAVE_REFUSED, SAVE_UNCONFIRMED);
 }
 
-bool MessageEditorView::saveEdits(const char* failure)
+bool MessageEditorView::saveEdits(const char* refused, const char* unconfirmed)
 {
     const brv::data::Message held = m_message;
     if (m_textDocument->isModified()) {
@@ -681,7 +736,7 @@ bool MessageEditorView::saveEdits(const char* failure)
         }
         m_message.set_message_body(*body);
     }
-    if (!storeMessage(failure)) {
+    if (!storeMessage(refused, unconfirmed)) {
         // The window keeps the message as the server holds it; the text stays marked for the next save.
         m_message = held;
         return false;
@@ -705,15 +760,16 @@ void MessageEditorView::editSubject()
     const brv::data::Message held = m_message;
     m_message.set_message_subject(subject.toStdString());
     m_message.set_message_body(*body);
-    if (!storeMessage()) {
+    if (!storeMessage(SAVE_REFUSED, SAVE_UNCONFIRMED)) {
         m_message = held;
     }
 }
 
 void MessageEditorView::send()
 {
-    // The window closes only once the server holds the message.
-    if (saveEdits("MessageNotSent")) {
+    // Nothing is sent to recipients that the user has not seen; the window closes only once the server holds
+    // the message.
+    if (m_recipientsRead && saveEdits("MessageSendRefused", "MessageNotSent")) {
         close();
     }
 }
@@ -798,10 +854,10 @@ void MessageEditorView::processReply(
 }
 
 void MessageEditorView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
-    const common::Ercode, const common::Ercode, const std::string& reply)
+    const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply)
 {
     if (majorOpcode == DELETE_MESSAGE && isActiveView()) {
-        handleDeleteMessageError(reply);
+        handleDeleteMessageError(majorErcode, minorErcode, reply);
     }
 }
 
@@ -842,8 +898,13 @@ void MessageEditorView::handleDeleteMessage(const std::string& request)
     m_textDocument->setModified(false);
 }
 
-void MessageEditorView::handleDeleteMessageError(const std::string& reply)
+void MessageEditorView::handleDeleteMessageError(
+    common::Ercode majorErcode, common::Ercode minorErcode, const std::string& reply)
 {
+    if (common::ercode::IsExchangeFailed(majorErcode, minorErcode)) {
+        showRefused(tr("MessageDeleteUnconfirmed"));
+        return;
+    }
     brv::data::DeleteMessageReply deleted;
     const bool inChain = deleted.ParseFromString(reply) && deleted.sql_diag_rec().sqls() == MESSAGE_IN_CHAIN_SQLSTATE;
     showRefused(tr(inChain ? "DeleteMessageWarning" : "MessageNotDeleted"));
@@ -897,14 +958,14 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
     const brv::data::Message_ufield fields[]
         = { brv::data::Message_ufield_TO, brv::data::Message_ufield_CC, brv::data::Message_ufield_BCC };
     std::map<brv::data::Message_ufield, brv::data::Users> current;
-    for (const brv::data::Message_ufield each : fields) {
-        std::optional<brv::data::Users> users = SelectMessageUsers(message, each);
-        if (!users) {
-            // Without the present recipients a choice would add them again or keep a user in two fields.
-            showRefused(MessageViewerText("RecipientsNotRead"));
-            return false;
-        }
-        current[each] = std::move(*users);
+    if (!readRecipients(message, current)) {
+        // Without the present recipients a choice would add them again or keep a user in two fields.
+        showRefused(MessageViewerText("RecipientsNotRead"));
+        return false;
+    }
+    if (!m_recipientsRead) {
+        // Read at last: the lines show them, and Send may go to them.
+        showRecipients(&current);
     }
 
     SelectUsersDialog dialog(this);
@@ -932,12 +993,14 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
     std::set_intersection(chosenSorted.begin(), chosenSorted.end(), oldSorted.begin(), oldSorted.end(),
         std::back_inserter(common), messageeditorview::UserLessOperatorClass());
     // Inserts first, so that the message never has fewer recipients than the user left it with.
-    const bool inserted = insertUsers(message, Difference(chosenSorted, common), field);
-    const bool deleted = deleteUsers(message, Difference(oldSorted, common));
-    if (!inserted || !deleted) {
-        showRefused(tr("RecipientsNotChanged"));
-        names = FormatMessageUsers(message, field);
-        return true;
+    const Change inserted = insertUsers(message, Difference(chosenSorted, common), field);
+    const Change deleted = deleteUsers(message, Difference(oldSorted, common));
+    if (const Change worst = std::max(inserted, deleted); worst != Change::Made) {
+        showRefused(tr(worst == Change::Refused ? "RecipientsNotChanged" : "RecipientsChangeUnconfirmed"));
+        // The lines show the recipients that the server holds now, or say that they could not be read.
+        std::map<brv::data::Message_ufield, brv::data::Users> now;
+        showRecipients(readRecipients(message, now) ? &now : nullptr);
+        return false;
     }
     QStringList entries;
     for (const brv::data::User& user : chosen.user()) {
@@ -947,10 +1010,10 @@ bool MessageEditorView::addUsers(const brv::data::Message& message, QString& nam
     return true;
 }
 
-bool MessageEditorView::insertUsers(
+MessageEditorView::Change MessageEditorView::insertUsers(
     const brv::data::Message& message, const std::vector<brv::data::User>& users, brv::data::Message_ufield field)
 {
-    bool allAccepted = true;
+    Change worst = Change::Made;
     for (const brv::data::User& user : users) {
         brv::data::InsertMessageUserRequest request;
         brv::data::Message* row = request.mutable_message();
@@ -965,32 +1028,30 @@ bool MessageEditorView::insertUsers(
         row->set_message_user_properties(0);
         row->set_message_user_creation_date(Now());
         std::string bytes;
-        if (!request.SerializeToString(&bytes) || !deliverAndConfirm(INSERT_MESSAGE_USER, bytes)) {
-            allAccepted = false;
-        }
+        worst = std::max(worst,
+            request.SerializeToString(&bytes)
+                ? deliverChange<brv::data::InsertMessageUserReply>(INSERT_MESSAGE_USER, bytes)
+                : Change::Refused);
     }
-    return allAccepted;
+    return worst;
 }
 
-bool MessageEditorView::deleteUsers(const brv::data::Message& message, const std::vector<brv::data::User>& users)
+MessageEditorView::Change MessageEditorView::deleteUsers(
+    const brv::data::Message& message, const std::vector<brv::data::User>& users)
 {
-    bool allAccepted = true;
+    Change worst = Change::Made;
     for (const brv::data::User& user : users) {
         brv::data::DeleteMessageUserRequest request;
         request.set_message_user_message_id(MessageIdOf(message));
         request.set_message_user_user_id(IdOf(user));
         std::string bytes;
         // A recipient row counts as gone only when the server says that it removed one.
-        brv::data::DeleteMessageUserReply reply;
-        std::optional<std::string> answer;
-        if (request.SerializeToString(&bytes)) {
-            answer = deliverAndConfirm(DELETE_MESSAGE_USER, bytes);
-        }
-        if (!answer || !reply.ParseFromString(*answer) || reply.return_code() == 0) {
-            allAccepted = false;
-        }
+        worst = std::max(worst,
+            request.SerializeToString(&bytes)
+                ? deliverChange<brv::data::DeleteMessageUserReply>(DELETE_MESSAGE_USER, bytes)
+                : Change::Refused);
     }
-    return allAccepted;
+    return worst;
 }
 
 void MessageEditorView::attachDocument()
@@ -1007,6 +1068,7 @@ void MessageEditorView::attachDocument()
     }
     const brv::data::Documents selected = dialog.selectedDocuments();
     QStringList refused;
+    QStringList unconfirmed;
     {
         const utils::WaitCursor waitCursor(true);
         for (const brv::data::Document& document : selected.document()) {
@@ -1020,15 +1082,19 @@ void MessageEditorView::attachDocument()
             if (!request.SerializeToString(&bytes)) {
                 continue;
             }
-            if (deliverAndConfirm(INSERT_MESSAGE_DOCUMENT, bytes)) {
+            const Change change = deliverChange<brv::data::InsertMessageDocumentReply>(INSERT_MESSAGE_DOCUMENT, bytes);
+            if (change == Change::Made) {
                 m_documentItems[document.document_id()] = addDocumentItem(m_documentsListWidget, document);
             } else {
-                refused << QString::fromStdString(document.document_name());
+                (change == Change::Refused ? refused : unconfirmed) << QString::fromStdString(document.document_name());
             }
         }
     }
     if (!refused.isEmpty()) {
         showRefused(tr("DocumentsNotAttached").arg(refused.join(QStringLiteral(", "))));
+    }
+    if (!unconfirmed.isEmpty()) {
+        showRefused(tr("DocumentsAttachUnconfirmed").arg(unconfirmed.join(QStringLiteral(", "))));
     }
 }
 
@@ -1043,9 +1109,14 @@ void MessageEditorView::detachDocument()
     request.set_message_document_message_id(MessageIdOf(m_message));
     request.set_message_document_document_id(document.has_document_id() ? document.document_id() : 0);
     std::string bytes;
+    if (!request.SerializeToString(&bytes)) {
+        return;
+    }
     // The item goes when the server's answer comes back (handleDeleteMessageDocument).
-    if (request.SerializeToString(&bytes) && !deliverAndConfirm(DELETE_MESSAGE_DOCUMENT, bytes)) {
-        showRefused(tr("DocumentNotRemoved").arg(QString::fromStdString(document.document_name())));
+    const Change change = deliverChange<brv::data::DeleteMessageDocumentReply>(DELETE_MESSAGE_DOCUMENT, bytes);
+    if (change != Change::Made) {
+        showRefused(tr(change == Change::Refused ? "DocumentNotRemoved" : "DocumentRemoveUnconfirmed")
+                        .arg(QString::fromStdString(document.document_name())));
     }
 }
 
@@ -1123,17 +1194,24 @@ void MessageEditorView::createDocumentKeys(const brv::data::Document& document, 
         return;
     }
     QStringList refused;
+    QStringList unconfirmed;
     for (const brv::data::DocumentKey& key : wizard.documentKeys()) {
         brv::data::InsertDocumentKeyRequest request;
         *request.mutable_document_key() = key;
         std::string bytes;
-        if (!request.SerializeToString(&bytes) || !deliverAndConfirm(INSERT_DOCUMENT_KEY, bytes)) {
+        const Change change = request.SerializeToString(&bytes)
+            ? deliverChange<brv::data::InsertDocumentKeyReply>(INSERT_DOCUMENT_KEY, bytes)
+            : Change::Refused;
+        if (change != Change::Made) {
             const brv::data::User& holder = key.document_key_user();
-            refused << utils::GetAlphabeticalName(
+            (change == Change::Refused ? refused : unconfirmed) << utils::GetAlphabeticalName(
                 holder.user_first_name(), holder.user_middle_name(), holder.user_last_name());
         }
     }
     if (!refused.isEmpty()) {
         showRefused(tr("DocumentKeysNotCreated").arg(refused.join(QStringLiteral("; "))));
+    }
+    if (!unconfirmed.isEmpty()) {
+        showRefused(tr("DocumentKeysUnconfirmed").arg(unconfirmed.join(QStringLiteral("; "))));
     }
 }

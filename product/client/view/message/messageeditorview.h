@@ -2,8 +2,8 @@
 
 #include "product/client/editor/messageeditor.h"
 #include "product/client/editor/texteditorview.h"
-#include "product/client/view/shared/ownrequests.h"
 #include "product/client/view/message/messagereadermixin.h"
+#include "product/client/view/shared/ownrequests.h"
 
 #include "schema/message3.pb.h"
 #include "schema/user3.pb.h"
@@ -19,6 +19,7 @@
 
 class QCloseEvent;
 class QFocusEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -78,6 +79,8 @@ public:
     QToolButton* getAttachButton() const { return m_attachToolButton; }
     QToolButton* getRemoveButton() const { return m_removeToolButton; }
     QToolButton* getVerifyButton() const { return m_verifyToolButton; }
+    // The line under the address lines that shows while the recipients could not be read.
+    QLabel* getRecipientsNotReadLabel() const { return m_recipientsNotReadLabel; }
     QAction* getAttachDocumentAction() const { return m_attachDocumentAction; }
     QAction* getVerifyDocumentKeysAction() const { return m_verifyDocumentKeysAction; }
     QAction* getSaveAction() const { return m_saveAction; }
@@ -154,6 +157,16 @@ protected:
     void initializeEditMenu() override;
 
 private:
+    // What became of a change this window sent; the later one outweighs the earlier.
+    enum class Change
+    {
+        Made,
+        // The server answered and said no: the change was not made.
+        Refused,
+        // The answer was lost: the change may or may not have been made.
+        Unconfirmed
+    };
+
     // Runs the key wizard for the document with the users who lack a key already chosen, and sends each key it
     // made; a key the server refuses is reported.
     void createDocumentKeys(const brv::data::Document& document, const brv::data::Users& users);
@@ -175,28 +188,35 @@ private:
     // Chooses the recipients of one field in the users dialog; true when the dialog was accepted, `names` then
     // holding the line's new text.
     bool addUsers(const brv::data::Message& message, QString& names, brv::data::Message_ufield field);
-    // Each sends one request per user; false when the server refused any of them.
-    bool insertUsers(
+    // Each sends one request per user; what became of the one that fared worst.
+    Change insertUsers(
         const brv::data::Message& message, const std::vector<brv::data::User>& users, brv::data::Message_ufield field);
-    bool deleteUsers(const brv::data::Message& message, const std::vector<brv::data::User>& users);
+    Change deleteUsers(const brv::data::Message& message, const std::vector<brv::data::User>& users);
+    // Reads the recipients of every field; false when any could not be read.
+    static bool readRecipients(
+        const brv::data::Message& message, std::map<brv::data::Message_ufield, brv::data::Users>& recipients);
+    // Shows the recipients read, or, when `recipients` is null, empty lines with the note that they could not be
+    // read; Send follows.
+    void showRecipients(const std::map<brv::data::Message_ufield, brv::data::Users>* recipients);
     void chooseRecipients(brv::data::Message_ufield field);
     QLineEdit* lineEdit(brv::data::Message_ufield field) const;
 
     // The body as UTF-8 HTML, or none (after telling the user) when it is longer than a message may be.
     std::optional<std::string> bodyBytes() const;
     // Stores the message as held; true when the server accepted it, after which the mark is cleared. Otherwise
-    // the user is told with the text of the key `failure`.
-    bool storeMessage(const char* failure = "MessageNotSaved");
+    // the user is told with the text of the key `refused` or, when the answer was lost, `unconfirmed`.
+    bool storeMessage(const char* refused, const char* unconfirmed);
     // Stores the edited body with the message; false, with the window's edits kept, when it was not stored.
-    bool saveEdits(const char* failure);
+    bool saveEdits(const char* refused, const char* unconfirmed);
     // Takes over the fields that another window's accepted update changed: the permissions and the folder.
     void mergeUpdatedMessage(const brv::data::Message& updated);
-    // Sends a request; the reply when the server accepted it, none when it did not.
-    std::optional<std::string> deliverAndConfirm(common::Opcode majorOpcode, const std::string& request);
+    // Sends a change and reads its reply as a `Reply`: made only when the server answered without error and with a
+    // return code; a reply that cannot be read is an answer lost.
+    template <typename Reply> Change deliverChange(common::Opcode majorOpcode, const std::string& request);
     void handleUpdateMessage(const std::string& request);
     void handleDeleteMessage(const std::string& request);
     void handleDeleteMessageDocument(const std::string& request);
-    void handleDeleteMessageError(const std::string& reply);
+    void handleDeleteMessageError(common::Ercode majorErcode, common::Ercode minorErcode, const std::string& reply);
     void showRefused(const QString& text);
     void report(TextTransfer transfer, uint bytes);
 
@@ -220,6 +240,7 @@ private:
     QLineEdit* m_ccLineEdit;
     QLineEdit* m_bccLineEdit;
     QLineEdit* m_subjectLineEdit;
+    QLabel* m_recipientsNotReadLabel;
     QListWidget* m_documentsListWidget;
     QToolButton* m_attachToolButton;
     QToolButton* m_removeToolButton;
@@ -230,4 +251,6 @@ private:
     OwnRequests m_own;
     // Set once the server deleted the message: closing then checks no keys.
     bool m_deleted = false;
+    // Set while the address lines show the recipients as read from the server; Send needs them.
+    bool m_recipientsRead = false;
 };

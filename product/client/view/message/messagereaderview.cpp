@@ -405,33 +405,33 @@ void MessageReaderView::sendResponse(brv::data::Message_rfield relation)
     }
 
     std::string bytes;
-    bool created = false;
-    if (request.SerializeToString(&bytes)) {
-        const OwnRequests::Outcome outcome = m_own.send(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR,
-            [&] { emit deliverRequest(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR, bytes); });
-        created = outcome.accepted();
-        if (created) {
-            openCreatedMessage(outcome);
-        }
-    }
-    if (!created) {
-        // The message the user answers stays on the screen, so that he can try again.
-        QMessageBox box(
-            QMessageBox::Warning, QCoreApplication::applicationName(), tr("ResponseNotCreated"), QMessageBox::Ok, this);
-        box.exec();
-    }
-}
-
-void MessageReaderView::openCreatedMessage(const OwnRequests::Outcome& outcome)
-{
-    brv::data::InsertMessageRequest insert;
-    brv::data::InsertMessageReply reply;
-    if (!insert.ParseFromString(outcome.request()) || !reply.ParseFromString(outcome.reply())) {
+    if (!request.SerializeToString(&bytes)) {
         return;
     }
+    const OwnRequests::Outcome outcome = m_own.send(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR,
+        [&] { emit deliverRequest(INSERT_MESSAGE, common::opcode::DEFAULT_MINOR, bytes); });
+    brv::data::InsertMessageRequest insert;
+    brv::data::InsertMessageReply reply;
+    // A reply that cannot be read is an answer lost; one without the new message's id says that none was made.
+    const bool unconfirmed = outcome.unconfirmed()
+        || (outcome.accepted()
+            && (!insert.ParseFromString(outcome.request()) || !reply.ParseFromString(outcome.reply())));
+    if (outcome.accepted() && !unconfirmed && reply.has_message_id() && reply.message_id() != 0) {
+        openCreatedMessage(insert.message(), reply.message_id());
+        return;
+    }
+    // The message the user answers stays on the screen, so that he can try again, or look first whether the new
+    // one is there after all.
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+        tr(unconfirmed ? "ResponseUnconfirmed" : "ResponseNotCreated"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MessageReaderView::openCreatedMessage(const brv::data::Message& message, int messageId)
+{
     brv::data::OpenMessageRequest open;
-    *open.mutable_message() = insert.message();
-    open.mutable_message()->set_message_id(reply.has_message_id() ? reply.message_id() : 0);
+    *open.mutable_message() = message;
+    open.mutable_message()->set_message_id(messageId);
     std::string bytes;
     if (!open.SerializeToString(&bytes)) {
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/gui/abstractviewwindow.h"
-#include "product/client/view/shared/ownrequests.h"
 #include "product/client/view/message/messagereadermixin.h"
+#include "product/client/view/shared/ownrequests.h"
 
 #include "schema/message3.pb.h"
 
@@ -88,10 +88,12 @@ private:
     void connectSignals();
     void applyFilters();
     // Sends the new message of a reply or forward; once the server has made it, the editor opens on it and this
-    // window closes. A message that was not made leaves the window open and tells the user.
+    // window closes. A message that was not made, or whose making the lost answer leaves unknown, leaves the window
+    // open and tells the user which it was.
     void sendResponse(brv::data::Message_rfield relation);
-    // The open request of the message that the accepted insert made, sent once the reply handling is over.
-    void openCreatedMessage(const OwnRequests::Outcome& outcome);
+    // The open request of the message that the accepted insert made (its record, and the id the server gave it),
+    // sent once the reply handling is over.
+    void openCreatedMessage(const brv::data::Message& message, int messageId);
     void report(TextTransfer transfer, uint bytes);
 
     brv::data::Message m_message;

@@ -11,8 +11,7 @@ bool OwnRequests::take(common::Opcode majorOpcode, common::Opcode minorOpcode, c
             continue;
         }
         pending->m_accepted = majorErcode == common::ercode::SUCCESS && minorErcode == common::ercode::SUCCESS;
-        pending->m_exchangeFailed = majorErcode == common::ercode::EXCHANGE_FAILED_MAJOR
-            && minorErcode == common::ercode::EXCHANGE_FAILED_MINOR;
+        pending->m_exchangeFailed = common::ercode::IsExchangeFailed(majorErcode, minorErcode);
         pending->m_request = request;
         pending->m_reply = reply;
         return true;

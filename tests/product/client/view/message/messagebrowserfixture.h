@@ -101,11 +101,23 @@ protected:
     }
 
     // From now on the server answers the major opcode with bytes that are no reply.
-    void garble(int majorOpcode)
+    void garble(int majorOpcode) { server.handle(majorOpcode, 1, Unreadable); }
+
+    // A server that refuses the request.
+    static FakeReply Refused(const FakeRequest&) { return { 2, 0, {} }; }
+    // Answers of a server to a change: bytes under (0, 0) that are no reply (the answer is lost), and an empty
+    // reply under (0, 0) (no new id, a return code of 0: nothing was made).
+    static FakeReply Unreadable(const FakeRequest&) { return { 0, 0, std::string("\xff\xff\xff", 3) }; }
+    static FakeReply MadeNothing(const FakeRequest&) { return { 0, 0, std::string() }; }
+
+    // One failure of a table of cases: the server answers (majorOpcode, 1) with `answer` where one is given, and
+    // meets every request with `fault`.
+    void failWith(int majorOpcode, const FakeServer::Handler& answer, const FakeFault& fault)
     {
-        server.handle(majorOpcode, 1, [](const FakeRequest&) {
-            return FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
-        });
+        if (answer) {
+            server.handle(majorOpcode, 1, answer);
+        }
+        server.setFault(fault);
     }
 
     std::vector<int> majors() const

@@ -10,14 +10,15 @@
 #include "product/client/dialog/messagebrowseroptionsdialoggeneraltab.h"
 #include "product/client/search/messagesearchdialog.h"
 #include "product/client/search/messagesearchtableview.h"
-#include "product/client/view/shared/applicationcomponent.h"
 #include "product/client/view/console/consoleview.h"
 #include "product/client/view/message/messagebrowsermanager.h"
+#include "product/client/view/shared/applicationcomponent.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
 #include "schema/deletemessageuserreply3.pb.h"
 #include "schema/deletemessageuserrequest3.pb.h"
+#include "schema/insertmessagefolderreply3.pb.h"
 #include "schema/insertmessagefolderrequest3.pb.h"
 #include "schema/insertmessagerequest3.pb.h"
 #include "schema/openmessagerequest3.pb.h"
@@ -25,6 +26,8 @@
 #include "schema/selectmessagereply3.pb.h"
 #include "schema/selectmessagerequest3.pb.h"
 #include "schema/selectmessageuserrequest3.pb.h"
+#include "schema/sqlstate.h"
+#include "schema/updatemessagefolderrequest3.pb.h"
 #include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "schema/updatemessageuserrequest3.pb.h"
@@ -32,6 +35,7 @@
 #include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/popupmenudriver.h"
+#include "tests/support/threadwaiter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -107,6 +111,18 @@ struct Browser
 class MessageBrowserViewTest : public testsupport::MessageBrowserFixture
 {
 };
+
+// Deletes the folder 900, "Empty", in the browser, answering its question with OK.
+void DeleteEmptyFolder(const Browser& browser)
+{
+    brv::data::MessageFolder empty;
+    empty.set_message_folder_id(900);
+    empty.set_message_folder_name("Empty");
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    browser.view->deleteMessageFolder(empty);
+    EXPECT_TRUE(driver.done());
+}
 
 TEST_F(MessageBrowserViewTest, ListsTheRootWithItsFoldersNewestFirstAndUnreadInBold)
 {
@@ -811,13 +827,7 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     other.clickFolder(TEAM);
     EXPECT_TRUE(browser.listedIds().empty());
 
-    brv::data::MessageFolder empty;
-    empty.set_message_folder_id(900);
-    empty.set_message_folder_name("Empty");
-    ModalDialogDriver driver;
-    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
-    browser.view->deleteMessageFolder(empty);
-    EXPECT_TRUE(driver.done());
+    DeleteEmptyFolder(browser);
     ASSERT_TRUE(Eventually([&browser] { return browser.list().topLevelItemCount() > 0; }));
     EXPECT_THAT(browser.listedIds(), testing::ElementsAre(BUDGET, MEETING, THANKS, WELCOME));
     EXPECT_EQ(browser.folders().getSelectedTreeWidgetItem(), browser.folders().rootItem());
@@ -828,6 +838,7 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     EXPECT_THAT(other.listedIds(), testing::ElementsAre(MEETING));
 
     // Only what lies in the root itself, at once; and every message again.
+    ModalDialogDriver driver;
     const auto choose = [&driver](int mode) {
         driver.expect([mode](QWidget* widget) {
             auto* dialog = qobject_cast<MessageBrowserOptionsDialog*>(widget);
@@ -848,6 +859,29 @@ TEST_F(MessageBrowserViewTest, AfterADeletedFolderOrNewOptionsTheListShowsWhatTh
     browser.view->toolsOptions();
     EXPECT_TRUE(driver.done());
     EXPECT_TRUE(bus.requests().empty());
+}
+
+// Every browser that showed a deleted folder lists "Messages" anew, each once no exchange waits: the second one's
+// listing does not start inside the first one's wait, where it would fail and say the list is not known.
+TEST_F(MessageBrowserViewTest, BrowsersThatShowedADeletedFolderListOneAfterTheOther)
+{
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    Browser first(bus);
+    Browser second(bus);
+    for (const Browser* browser : { &first, &second }) {
+        browser->clickRoot();
+        browser->clickFolder(900);
+    }
+    // From here every exchange waits on a thread of its own while the queued calls and timers run, as in the client.
+    const testsupport::ThreadWaiter waiter(
+        [](pid_t, const std::function<void()>&) { QCoreApplication::processEvents(); });
+    DeleteEmptyFolder(first);
+    for (const Browser* browser : { &first, &second }) {
+        SCOPED_TRACE(browser == &first ? "the deleting browser" : "the other browser");
+        EXPECT_TRUE(Eventually([browser] { return browser->list().topLevelItemCount() == 4; }));
+        EXPECT_TRUE(browser->list().note().isEmpty());
+        EXPECT_EQ(browser->folders().getSelectedTreeWidgetItem(), browser->folders().rootItem());
+    }
 }
 
 // The server keeps folder names unique among a user's folders in one parent; the asking browser says so, once,
@@ -891,6 +925,78 @@ TEST_F(MessageBrowserViewTest, ANameTakenInTheRootFolderIsRefusedAndSaidOnce)
     asking.view->editMessageFolder(folder);
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(driver.handledCount(), 6);
+}
+
+// A folder name is taken without white space at either end, as the document browser and the user groups take
+// one: a name of blanks is none, and a padded taken name is refused as the name itself.
+TEST_F(MessageBrowserViewTest, FolderNamesAreTrimmedBeforeTheyAreSentAndCompared)
+{
+    useEnglishTexts();
+    Browser browser(bus);
+    browser.clickRoot();
+    const auto projects = [&browser] {
+        return browser.folders()
+            .rootItem()
+            ->child(1)
+            ->data(0, MessageFolderRecordRole)
+            .value<brv::data::MessageFolder>();
+    };
+    ModalDialogDriver driver;
+    const struct
+    {
+        const char* name;
+        QString typed;
+        bool rename; // of "Projects", made by the first row
+        std::vector<std::string> sent;
+        QString refusal;
+        QStringList listed;
+    } cases[] = {
+        { "a new padded name", "  Projects\t", false, { "Projects" }, {}, { "Team", "Projects" } },
+        { "blanks only", "   ", false, {}, {}, { "Team", "Projects" } },
+        { "a padded taken name", " Team ", false, { "Team" }, "A message folder named 'Team' already exists.",
+            { "Team", "Projects" } },
+        { "a rename onto a padded taken name", "Team  ", true, { "Team" },
+            "A message folder named 'Team' already exists.", { "Team", "Projects" } },
+        { "a padded rename", " Plans ", true, { "Plans" }, {}, { "Team", "Plans" } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bus.clear();
+        driver.expect(ModalDialogDriver::TypeAndAccept(each.typed));
+        ModalDialogDriver::ShownMessageBox shown;
+        if (!each.refusal.isEmpty()) {
+            driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        }
+        std::vector<std::string> sentNames;
+        if (each.rename) {
+            browser.view->editMessageFolder(projects());
+            for (const auto& request : sent<brv::data::UpdateMessageFolderRequest>(64)) {
+                sentNames.push_back(request.message_folder().message_folder_name());
+            }
+        } else {
+            browser.view->newMessageFolder(ALICE_ROOT);
+            for (const auto& request : sent<brv::data::InsertMessageFolderRequest>(29)) {
+                sentNames.push_back(request.message_folder().message_folder_name());
+            }
+        }
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(sentNames, each.sent);
+        EXPECT_EQ(shown.seenText, each.refusal);
+        EXPECT_EQ(browser.folderNames(), each.listed);
+    }
+
+    // The demo server refuses a padded taken name too, as the server's unique name does, whoever sends it.
+    brv::data::InsertMessageFolderRequest padded;
+    padded.mutable_message_folder()->set_message_folder_user_id(ALICE);
+    padded.mutable_message_folder()->set_message_folder_parent_id(ALICE_ROOT);
+    padded.mutable_message_folder()->set_message_folder_name(" Team\t");
+    const std::string bytes = padded.SerializeAsString();
+    MessageDispatcher dispatcher(29, 1, bytes);
+    ASSERT_TRUE(dispatcher.dispatch());
+    brv::data::InsertMessageFolderReply reply;
+    ASSERT_TRUE(reply.ParseFromString(dispatcher.getReply()));
+    EXPECT_EQ(reply.return_code(), 0);
+    EXPECT_EQ(reply.sql_diag_rec().sqlc(), brv::data::SQLC_UNIQUE_VIOLATION);
 }
 
 // A subject or folder name is the user's text: every question about it shows it as typed, not as markup.
@@ -1035,24 +1141,53 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
         { "delete a folder", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
             [&] { asking.view->deleteMessageFolder(team); } },
     };
-    server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer));
-    for (const auto& change : changes) {
-        SCOPED_TRACE(change.name);
-        for (const auto& question : change.questions) {
-            driver.expect(question);
+    // A lost answer (no reply, or one that cannot be read) says that the change may or may not have been made; a
+    // refusal says that the server refused it.
+    const auto answerEveryChange = [this](const testsupport::FakeServer::Handler& answer) {
+        for (const int major : { 14, 15, 16, 29, 64, 65, 66 }) {
+            for (const int minor : { 1, MessageBrowserView::MOVE_MINOR }) {
+                server.handle(major, minor, answer);
+            }
         }
-        QString title;
-        QString text;
-        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
-        change.change();
-        EXPECT_TRUE(driver.done());
-        EXPECT_EQ(text, MessageBrowserView::tr("ChangeNotAccepted"));
-        for (const Browser* browser : { &asking, &other }) {
-            EXPECT_EQ(browser->list().topLevelItemCount(), 4);
-            EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* said;
+    } failures[] = {
+        { "connection closed", [this] { server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer)); },
+            "ChangeUnconfirmed" },
+        { "refused", [&] { answerEveryChange(Refused); }, "ChangeNotAccepted" },
+        { "reply unreadable", [&] { answerEveryChange(Unreadable); }, "ChangeUnconfirmed" },
+        // An empty reply: no new id, a return code of 0.
+        { "nothing made", [&] { answerEveryChange(MadeNothing); }, "ChangeNotAccepted" },
+    };
+    for (const auto& failure : failures) {
+        failure.fail();
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(failure.name) + ": " + change.name);
+            // A message that the server no longer holds is gone, as the delete asked.
+            if (std::string(failure.name) == "nothing made" && std::string(change.name) == "delete a message") {
+                continue;
+            }
+            for (const auto& question : change.questions) {
+                driver.expect(question);
+            }
+            QString title;
+            QString text;
+            driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+            change.change();
+            EXPECT_TRUE(driver.done());
+            EXPECT_EQ(text, MessageBrowserView::tr(failure.said));
+            for (const Browser* browser : { &asking, &other }) {
+                EXPECT_EQ(browser->list().topLevelItemCount(), 4);
+                EXPECT_EQ(browser->folderNames(), QStringList { "Team" });
+            }
         }
+        server.setFault(Fault {});
+        messages.teach(server);
     }
-    server.setFault(Fault {});
 }
 
 TEST_F(MessageBrowserViewTest, TheManagerOpensBrowsersAndHandsOpenedCopiesToEach)

@@ -97,6 +97,7 @@ TEST_F(MessageEditorViewTest, OpensWithTheRecipientsTheSubjectTheAttachmentsAndA
     EXPECT_EQ(editor.windowTitle(), CAPTION);
     EXPECT_EQ(editor.getAddresseeToolBar()->windowTitle(), "Addressee Toolbar");
     EXPECT_TRUE(editor.getSendButton()->isEnabled());
+    EXPECT_TRUE(editor.getRecipientsNotReadLabel()->isHidden());
     EXPECT_FALSE(editor.getTextDocument()->isModified());
     EXPECT_THAT(editor.getTextDocument()->toPlainText().toStdString(), HasSubstr("Minutes of the first meeting"));
 }
@@ -201,29 +202,37 @@ TEST_F(MessageEditorViewTest, ABodyOfTheLimitIsStoredAndOneByteMoreIsRefusedWith
     EXPECT_EQ(editor.getMessage().message_body().size(), LIMIT);
 }
 
-// Whether the server refuses the save, drops the connection or stalls, the user is told in a box; the window, its
-// text and its mark stay, and the message as the window holds it is what the server holds.
+// Whether the server refuses the save, drops the connection or stalls, the user is told in a box: a refusal as
+// one, a lost answer as a save that may or may not have been made. The window, its text and its mark stay, and
+// the message as the window holds it is what the server holds.
 TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSaysSoInABox)
 {
     const testsupport::ShortStalls shortStalls;
     using Fault = testsupport::FakeFault;
     const QString notSent = "The message was not sent: the server did not confirm that it holds it. Your changes "
                             "are kept here; send again to try once more.";
-    const QString notSaved = "The server did not save this message; your changes are kept here.";
+    const QString sendRefused = "The message was not sent: the server refused to store it. Your changes are kept here.";
+    const QString saveRefused = "The server refused to save this message; your changes are kept here.";
+    const QString saveUnconfirmed = "The server's answer was lost, so this message may or may not have been saved. "
+                                    "Your changes are kept here; save again to be sure.";
     const struct
     {
         const char* name;
-        bool refused;
+        testsupport::FakeServer::Handler answer; // none: the demo server's
         Fault fault;
         bool sending;
         QString said;
     } cases[] = {
-        { "send refused", true, Fault {}, true, notSent },
-        { "send, connection closed", false, Fault::of(Fault::Kind::CloseBeforeAnswer), true, notSent },
-        { "send, server stalled", false, Fault::of(Fault::Kind::StallBeforeAnswer), true, notSent },
-        { "send, reply garbled", false, Fault::of(Fault::Kind::WrongTag), true, notSent },
-        { "save refused", true, Fault {}, false, notSaved },
-        { "save, connection closed", false, Fault::of(Fault::Kind::CloseBeforeAnswer), false, notSaved },
+        { "send refused", Refused, Fault {}, true, sendRefused },
+        { "send, nothing made", MadeNothing, Fault {}, true, sendRefused },
+        { "send, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), true, notSent },
+        { "send, server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), true, notSent },
+        { "send, reply garbled", {}, Fault::of(Fault::Kind::WrongTag), true, notSent },
+        { "send, reply unreadable", Unreadable, Fault {}, true, notSent },
+        { "save refused", Refused, Fault {}, false, saveRefused },
+        { "save, nothing made", MadeNothing, Fault {}, false, saveRefused },
+        { "save, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), false, saveUnconfirmed },
+        { "save, reply unreadable", Unreadable, Fault {}, false, saveUnconfirmed },
     };
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
     editor.show();
@@ -231,10 +240,7 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
     ModalDialogDriver driver;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        if (each.refused) {
-            server.handle(UPDATE_MESSAGE, 1, Refused);
-        }
-        server.setFault(each.fault);
+        failWith(UPDATE_MESSAGE, each.answer, each.fault);
         QString said;
         driver.expect(Answer(&said, QMessageBox::Ok));
         each.sending ? editor.send() : editor.getSaveAction()->trigger();
@@ -341,31 +347,66 @@ TEST_F(MessageEditorViewTest, SwappingARecipientInsertsTheNewOneBeforeDeletingTh
     EXPECT_EQ(open(ownMessage(MEETING_MESSAGE)).getToLineEdit()->text(), "Dunmore, Dave");
 }
 
+// A recipient the server refuses, or whose answer was lost, is reported once, each as what it is, and the lines
+// show what the server holds.
 TEST_F(MessageEditorViewTest, ARefusedRecipientIsReportedOnceAndTheLineShowsWhatTheServerHolds)
 {
-    MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
-    server.handle(INSERT_MESSAGE_USER, 1, Refused);
-    std::vector<int> offered;
-    QString shown;
-    ModalDialogDriver driver;
-    driver.expect(ChooseUsers({ Dave() }, &offered));
-    driver.expect(Answer(&shown, QMessageBox::Ok));
-    editor.getToButton()->click();
-    EXPECT_TRUE(driver.done());
-    EXPECT_THAT(shown.toStdString(), HasSubstr("did not take every change of the recipients"));
-    // Bob was taken off, Dave was not added.
-    EXPECT_EQ(editor.getToLineEdit()->text(), "");
+    const struct
+    {
+        const char* name;
+        testsupport::FakeServer::Handler answer;
+        const char* said;
+    } cases[] = {
+        { "refused", Refused, "The server refused a change of the recipients." },
+        { "made nothing", MadeNothing, "The server refused a change of the recipients." },
+        { "answer unreadable", Unreadable,
+            "The server's answer was lost, so a change of the recipients may or may not have been made." },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
+        server.handle(INSERT_MESSAGE_USER, 1, each.answer);
+        std::vector<int> offered;
+        QString shown;
+        ModalDialogDriver driver;
+        driver.expect(ChooseUsers({ Dave() }, &offered));
+        driver.expect(Answer(&shown, QMessageBox::Ok));
+        editor.getToButton()->click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_THAT(shown.toStdString(), HasSubstr(each.said));
+        // Bob was taken off, Dave was not added; Carol stays in Cc.
+        EXPECT_EQ(editor.getToLineEdit()->text(), "");
+        EXPECT_EQ(editor.getCcLineEdit()->text(), "Castillo, Carol");
+        EXPECT_TRUE(editor.getRecipientsNotReadLabel()->isHidden());
+        messages.teach(server);
+        messages.addRecipient(MEETING_MESSAGE, BOB, brv::data::Message_ufield_TO, 201, true);
+    }
 }
 
+// Recipients that cannot be read leave the address lines empty, with a note under them instead of a text in a
+// recipient's place; Send waits until they are read, so that nothing goes to recipients the user has not seen.
+// Saving the text stays possible: it adds no recipient and keeps the user's work.
 TEST_F(MessageEditorViewTest, UnreadableRecipientsAndChainAreSaidAndNoChoiceOfRecipientsIsOffered)
 {
     server.handle(SELECT_MESSAGE, 1, Refused);
     server.handle(SELECT_MESSAGE_USER, 1, Refused);
     server.handle(SELECT_MESSAGE_DOCUMENT, 1, Refused);
     MessageEditorView& editor = open(ownMessage(THANKS_MESSAGE));
-    EXPECT_EQ(editor.getToLineEdit()->text(), RECIPIENTS_NOT_READ);
+    for (const QLineEdit* line : { editor.getToLineEdit(), editor.getCcLineEdit(), editor.getBccLineEdit() }) {
+        EXPECT_EQ(line->text(), "");
+        EXPECT_TRUE(line->isReadOnly());
+    }
+    EXPECT_FALSE(editor.getRecipientsNotReadLabel()->isHidden());
+    EXPECT_THAT(editor.getRecipientsNotReadLabel()->text().toStdString(),
+        testing::AllOf(HasSubstr(RECIPIENTS_NOT_READ), HasSubstr("Send waits until they are read")));
+    EXPECT_FALSE(editor.getSendButton()->isEnabled());
+    EXPECT_TRUE(editor.getSaveAction()->isEnabled());
     EXPECT_EQ(editor.getMessageTextReader()->toPlainText(), CHAIN_NOT_READ);
     EXPECT_FALSE(editor.getAttachmentsNotReadLabel()->isHidden());
+    editor.show();
+    editor.send();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_THAT(sent<brv::data::UpdateMessageRequest>(UPDATE_MESSAGE), IsEmpty());
 
     // A choice made without the present recipients would add them again: the dialog does not open.
     QString shown;
@@ -376,7 +417,19 @@ TEST_F(MessageEditorViewTest, UnreadableRecipientsAndChainAreSaidAndNoChoiceOfRe
     EXPECT_EQ(shown, RECIPIENTS_NOT_READ);
     EXPECT_THAT(sent<brv::data::InsertMessageUserRequest>(INSERT_MESSAGE_USER), IsEmpty());
     EXPECT_THAT(sent<brv::data::DeleteMessageUserRequest>(DELETE_MESSAGE_USER), IsEmpty());
-    EXPECT_EQ(editor.getToLineEdit()->text(), RECIPIENTS_NOT_READ);
+    EXPECT_EQ(editor.getToLineEdit()->text(), "");
+    EXPECT_FALSE(editor.getSendButton()->isEnabled());
+
+    // Once the server answers again, choosing recipients reads them: the lines show them, the note goes, and Send
+    // may go to them, even when the choice itself is cancelled.
+    messages.teach(server);
+    driver.expect(ModalDialogDriver::Reject());
+    editor.getCcButton()->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(editor.getToLineEdit()->text(), "Marley, Bob");
+    EXPECT_EQ(editor.getCcLineEdit()->text(), "");
+    EXPECT_TRUE(editor.getRecipientsNotReadLabel()->isHidden());
+    EXPECT_TRUE(editor.getSendButton()->isEnabled());
 }
 
 // Answers the documents dialog: tells whether each document is offered, then chooses `chosen`.
@@ -430,23 +483,38 @@ TEST_F(MessageEditorViewTest, AttachingListsTheDocumentOnceTheServerTookItAndRem
     Item(editor.getDocumentsListWidget(), "Welcome")->setSelected(true);
     editor.getRemoveButton()->click();
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(shown, "The server did not remove the attachment Welcome.");
+    EXPECT_EQ(shown, "The server refused to remove the attachment Welcome.");
     EXPECT_THAT(Texts(editor.getDocumentsListWidget()), ElementsAre("Welcome"));
 }
 
+// An attachment the server refuses, or whose answer was lost, is not listed; each is said as what it is.
 TEST_F(MessageEditorViewTest, AnAttachmentTheServerRefusesIsNotListed)
 {
+    const struct
+    {
+        const char* name;
+        testsupport::FakeServer::Handler answer;
+        QString said;
+    } cases[] = {
+        { "refused", Refused, "The server refused to attach: To Do" },
+        { "answer unreadable", Unreadable,
+            "The server's answer was lost, so these may or may not have been attached: To Do. Open the message "
+            "again to see its attachments." },
+    };
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
-    server.handle(INSERT_MESSAGE_DOCUMENT, 1, Refused);
-    QStringList offered;
-    QString shown;
-    ModalDialogDriver driver;
-    driver.expect(ChooseDocuments({ document(TO_DO) }, {}, &offered));
-    driver.expect(Answer(&shown, QMessageBox::Ok));
-    editor.attachDocument();
-    EXPECT_TRUE(driver.done());
-    EXPECT_EQ(shown, "The server did not attach: To Do");
-    EXPECT_EQ(editor.getDocumentsListWidget()->count(), 0);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        server.handle(INSERT_MESSAGE_DOCUMENT, 1, each.answer);
+        QStringList offered;
+        QString shown;
+        ModalDialogDriver driver;
+        driver.expect(ChooseDocuments({ document(TO_DO) }, {}, &offered));
+        driver.expect(Answer(&shown, QMessageBox::Ok));
+        editor.attachDocument();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown, each.said);
+        EXPECT_EQ(editor.getDocumentsListWidget()->count(), 0);
+    }
 }
 
 // Finishes the key wizard after noting whom it offers keys to.
@@ -580,6 +648,31 @@ TEST_F(MessageEditorViewTest, DiscardClearsTheMarkOnlyOnceTheServerDeletedTheMes
     EXPECT_EQ(shown, "Are you sure you want to delete this message?");
     EXPECT_TRUE(editor.getTextDocument()->isModified());
     EXPECT_EQ(refused, "This message is part of a message chain and cannot be deleted at this time.");
+
+    // A refusal says so; a lost answer says that the message may or may not be gone.
+    const struct
+    {
+        const char* name;
+        testsupport::FakeFault fault;
+        QString said;
+    } failures[] = {
+        { "refused", {}, "The server refused to delete this message." },
+        { "answer lost", testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer),
+            "The server's answer was lost, so this message may or may not have been deleted. The message browser's "
+            "Refresh shows whether it is still there." },
+    };
+    server.handle(DELETE_MESSAGE, 1, Refused);
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        server.setFault(failure.fault);
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+        driver.expect(Answer(&refused, QMessageBox::Ok));
+        editor.discard();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(refused, failure.said);
+        EXPECT_TRUE(editor.getTextDocument()->isModified());
+        server.setFault({});
+    }
 
     messages.teach(server);
     bus.clear();

@@ -218,20 +218,48 @@ TEST_F(MessageReaderViewTest, ReplyReplyToAllAndForwardAddressTheNewMessageAndOp
     }
 }
 
+// A reply the server refused, or made without an id, says that it was not made; one whose answer was lost says
+// that it may or may not have been. Either way the reader stays open and no editor opens.
 TEST_F(MessageReaderViewTest, AReplyTheServerDidNotCreateKeepsTheReaderOpenAndSaysSo)
 {
-    server.handle(INSERT_MESSAGE, 1, Refused);
+    using Fault = testsupport::FakeFault;
+    const std::string refused = "The server refused to create the new message.";
+    const std::string unconfirmed
+        = "The server's answer was lost, so the new message may or may not have been created.";
+    const struct
+    {
+        const char* name;
+        testsupport::FakeServer::Handler answer; // none: the demo server's
+        Fault fault;
+        std::string said;
+    } cases[] = {
+        { "refused", Refused, {}, refused },
+        // An empty reply: no id.
+        { "made without an id",
+            [](const testsupport::FakeRequest&) {
+                return testsupport::FakeReply { 0, 0, std::string() };
+            },
+            {}, refused },
+        { "reply unreadable", Unreadable, {}, unconfirmed },
+        { "connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), unconfirmed },
+    };
     MessageReaderView& reader = open(plan());
     reader.show();
-    QString shown;
-    ModalDialogDriver driver;
-    driver.expect(Answer(&shown, QMessageBox::Ok));
-    reader.getReplyButton()->click();
-    EXPECT_TRUE(driver.done());
-    EXPECT_THAT(shown.toStdString(), HasSubstr("did not create the new message"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(reader.isVisible());
-    EXPECT_THAT(sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR), IsEmpty());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        failWith(INSERT_MESSAGE, each.answer, each.fault);
+        QString shown;
+        ModalDialogDriver driver;
+        driver.expect(Answer(&shown, QMessageBox::Ok));
+        reader.getReplyButton()->click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_THAT(shown.toStdString(), HasSubstr(each.said));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(reader.isVisible());
+        EXPECT_THAT(sent<brv::data::OpenMessageRequest>(common::opcode::OPEN_MESSAGE_EDITOR), IsEmpty());
+        server.setFault({});
+        messages.teach(server);
+    }
 }
 
 TEST_F(MessageReaderViewTest, UnreadableRecipientsAndChainAreSaidAndReplyToAllSendsNothing)

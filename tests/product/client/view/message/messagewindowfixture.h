@@ -110,8 +110,6 @@ protected:
         };
     }
 
-    // A server that refuses the request.
-    static FakeReply Refused(const FakeRequest&) { return { 2, 0, {} }; }
     // What the message windows show for recipients, attachments and a chain of earlier messages that could not be
     // read.
     static constexpr const char* RECIPIENTS_NOT_READ

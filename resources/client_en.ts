@@ -4174,7 +4174,19 @@
     <name>DocumentEditorManager</name>
     <message>
         <source>DocumentNotOpened</source>
-        <translation>The document could not be opened: the server could not be reached, did not answer, or did not send the document.</translation>
+        <translation>The document could not be opened: no answer came from the server, or its answer could not be read or did not hold the document asked for. Open it again to retry.</translation>
+    </message>
+    <message>
+        <source>DocumentOpenRefused</source>
+        <translation>The document could not be opened: the server refused to open it.</translation>
+    </message>
+    <message>
+        <source>DocumentNoLongerExists</source>
+        <translation>The document no longer exists: it was deleted, perhaps in another window or by another user.</translation>
+    </message>
+    <message>
+        <source>DocumentKeyNoLongerExists</source>
+        <translation>The document could not be opened: the server holds no such key any more. The key or its document may have been deleted.</translation>
     </message>
 </context>
 <context>

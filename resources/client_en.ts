@@ -4135,15 +4135,27 @@
     </message>
     <message>
         <source>FolderAlreadyExists</source>
-        <translation>A folder named &apos;%1&apos; already exists.</translation>
+        <translation>The server refused the change: a folder named &apos;%1&apos; already exists there.</translation>
     </message>
     <message>
         <source>DocumentAlreadyExists</source>
-        <translation>A document named &apos;%1&apos; already exists.</translation>
+        <translation>The server refused the change: a document named &apos;%1&apos; already exists there.</translation>
     </message>
     <message>
         <source>CannotDeleteNonEmptyFolder</source>
-        <translation>You cannot delete a non-empty folder.</translation>
+        <translation>The server refused to delete the folder: it still holds folders or documents.</translation>
+    </message>
+    <message>
+        <source>ChangeRefused</source>
+        <translation>The server refused the change.</translation>
+    </message>
+    <message>
+        <source>ChangeRefusedGone</source>
+        <translation>The server refused the change: the folder or document no longer exists. Open the folder again to see what it holds.</translation>
+    </message>
+    <message>
+        <source>ChangeNotConfirmed</source>
+        <translation>The change could not be confirmed: no answer came from the server, or its answer could not be read. It may or may not have been made; open the folder again to see whether it was.</translation>
     </message>
     <message>
         <source>%1 - Copy (%2)</source>

@@ -4170,6 +4170,10 @@
         <translation>This folder could not be listed: the server did not answer, or its answer could not be read. What it holds is not shown; open it again to retry.</translation>
     </message>
     <message>
+        <source>FolderNotOpened</source>
+        <translation>This folder was not opened, so what it holds is not shown; open it again to retry.</translation>
+    </message>
+    <message>
         <source>HomeGroupsNotListed</source>
         <translation>Your home groups could not be listed: the server did not answer, or its answer could not be read. Open Home Groups again to retry.</translation>
     </message>

@@ -124,6 +124,8 @@ constexpr char FOLDER_NOT_LISTED[] = "FolderNotListed";
 constexpr char HOME_GROUPS_NOT_LISTED[] = "HomeGroupsNotListed";
 constexpr char GROUP_USERS_NOT_LISTED[] = "GroupUsersNotListed";
 constexpr char KEYS_NOT_LISTED[] = "KeysNotListed";
+// What the line says when a folder key did not open its folder (a wrong passcode, an unmet condition).
+constexpr char FOLDER_NOT_OPENED[] = "FolderNotOpened";
 // What a change of this window came to when it was not made: no usable answer, a refusal, a refusal because what
 // it changes is gone.
 constexpr char CHANGE_NOT_CONFIRMED[] = "ChangeNotConfirmed";
@@ -717,8 +719,14 @@ void DocumentBrowserView::openFolderKey(const FolderKey& folderKey)
     bool opened = false;
     // The opener sends the folder's keys through this window.
     m_own.ask([&] { opened = FolderKeyOpener(folderKey).open(this, FolderKeyOpener::DocumentBrowser); });
+    if (!opened) {
+        // The opener said why; the pane says that this is no folder's contents, not an empty folder.
+        m_listingFailedText = FOLDER_NOT_OPENED;
+        showListingFailed();
+        return;
+    }
     // Nothing of the folder is on show when its keys could not be listed: no countdown either.
-    if (!opened || m_listingFailed || !listKeysIn(reader.folderId())) {
+    if (m_listingFailed || !listKeysIn(reader.folderId())) {
         return;
     }
     // A negative duration is no limit, not a huge one.

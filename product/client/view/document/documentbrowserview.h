@@ -40,6 +40,9 @@ class SessionDuration;
 // rest, which may be older than what the server holds. Documents and document keys open in the editor, keyrings
 // in their own windows, both through their managers; the search looks in the folder or folder key selected
 // in the side pane.
+//
+// A folder key that does not open its folder (a wrong or cancelled passcode, an unmet condition) leaves the pane
+// empty and says above it that the folder was not opened.
 class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser
 {
     Q_OBJECT

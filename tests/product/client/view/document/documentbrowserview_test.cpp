@@ -448,19 +448,51 @@ TEST_F(DocumentBrowserViewTest, CountsAFolderKeysSessionDownAndClosesTheWindowAt
     EXPECT_TRUE(m_windows.front().isNull()) << "closed and deleted";
 }
 
-TEST_F(DocumentBrowserViewTest, ACancelledPasscodeLeavesThePaneEmptyWithoutACountdown)
+// A folder key that does not open its folder leaves the pane empty, without a countdown, and says above it that
+// the folder was not opened, so that the empty pane never passes for an empty folder.
+TEST_F(DocumentBrowserViewTest, AFolderKeyThatDoesNotOpenSaysTheFolderWasNotOpened)
 {
-    m_window->mainPane()->addUserItem(User());
+    const Cryptographer* cryptographer = CryptographerSingleton::instance();
+    const std::string passcode = cryptographer->encodePassword(cryptographer->hashPassword("2468"));
+    const struct
+    {
+        const char* name;
+        ModalDialogDriver::Handler passcode;
+    } rows[] = {
+        { "cancelled", ModalDialogDriver::Reject() },
+        { "wrong passcode", ModalDialogDriver::TypePasscode("1357") },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_window->mainPane()->addUserItem(User());
+        FolderKey key = MakeFolderKey(210, VIEW, 3600);
+        key.mutable_folder_key_security_descriptor()->set_password(passcode);
+        ModalDialogDriver driver;
+        QString title;
+        QString text;
+        driver.expect(row.passcode);
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        m_window->openFolderKey(key);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(text, QStringLiteral("Incorrect password!"));
+        EXPECT_EQ(m_window->mainPane()->count(), 0);
+        EXPECT_EQ(m_window->sessionDuration().label()->text(), QString());
+        EXPECT_TRUE(m_bus.requests().empty());
+        EXPECT_FALSE(m_window->listingNotice()->isHidden());
+        EXPECT_EQ(m_window->listingNotice()->text(),
+            QStringLiteral("This folder was not opened, so what it holds is not shown; open it again to retry."));
+    }
+    // The right passcode opens it, and the notice goes.
+    m_bus.answer(43, { 0, 0, brv::data::SelectFolderKeyReply().SerializeAsString() });
+    m_bus.answer(40, { 0, 0, brv::data::SelectDocumentKeyReply().SerializeAsString() });
     FolderKey key = MakeFolderKey(210, VIEW, 3600);
-    key.mutable_folder_key_security_descriptor()->set_password(std::string(64, 'A'));
+    key.mutable_folder_key_security_descriptor()->set_password(passcode);
     ModalDialogDriver driver;
-    driver.expect(ModalDialogDriver::Reject());
-    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    driver.expect(ModalDialogDriver::TypePasscode("2468"));
     m_window->openFolderKey(key);
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(m_window->mainPane()->count(), 0);
-    EXPECT_EQ(m_window->sessionDuration().label()->text(), QString());
-    EXPECT_TRUE(m_bus.requests().empty());
+    EXPECT_TRUE(m_window->listingNotice()->isHidden());
+    EXPECT_EQ(m_window->sessionDuration().label()->text(), QStringLiteral("Session Duration [01:00]"));
 }
 
 } // namespace

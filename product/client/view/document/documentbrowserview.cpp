@@ -22,6 +22,7 @@
 #include "product/client/dialog/createfolderdialog.h"
 #include "product/client/search/folderdocumentsearchdialog.h"
 #include "product/client/search/folderkeydocumentsearchdialog.h"
+#include "product/client/view/document/documentopenreply.h"
 #include "product/client/view/document/sessionduration.h"
 #include "product/client/view/shared/recordmimedata.h"
 #include "schema/deletedocumentrequest3.pb.h"
@@ -817,6 +818,18 @@ void DocumentBrowserView::processOperationReply(const common::Opcode majorOpcode
     case DELETE_FOLDER:
         deleteFolderReplyHandler(request, reply);
         break;
+    case SELECT_DOCUMENT: {
+        // An open that the server answers with no document: it was deleted, and its row goes as a listing would
+        // leave it out. The editor manager tells the user.
+        if (minorOpcode != OPEN_DOCUMENT_MINOR) {
+            break;
+        }
+        const DocumentOpenReply opened(request, majorErcode, minorErcode, reply);
+        if (opened.verdict() == DocumentOpenReply::Verdict::Gone) {
+            emit removeDocumentItem(opened.documentId());
+        }
+        break;
+    }
     case INSERT_DOCUMENT:
         insertDocumentReplyHandler(request, reply);
         break;

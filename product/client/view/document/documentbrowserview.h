@@ -38,8 +38,9 @@ class SessionDuration;
 // tells), or not confirmed when the answer was lost. An update sends the document's or folder's id and only
 // the fields it changes (a move also the name, which the audit line shows), never the list item's copy of the
 // rest, which may be older than what the server holds. Documents and document keys open in the editor, keyrings
-// in their own windows, both through their managers; the search looks in the folder or folder key selected
-// in the side pane.
+// in their own windows, both through their managers; an open that the server answers with no document (it was
+// deleted elsewhere) drops that document's row in every browser. The search looks in the folder or folder key
+// selected in the side pane.
 //
 // A folder key that does not open its folder (a wrong or cancelled passcode, an unmet condition) leaves the pane
 // empty and says above it that the folder was not opened.

@@ -996,6 +996,46 @@ TEST_F(DocumentBrowserOperationsTest, TellsTheSenderWhetherAChangeWasRefusedAndW
     m_bus.setResponder(nullptr);
 }
 
+// A document deleted elsewhere stays listed until its row is opened: the server then answers with no document,
+// and every browser drops the row as a listing would. Any other answer leaves the rows as they are.
+TEST_F(DocumentBrowserOperationsTest, DropsTheRowOfADocumentThatTheServerNoLongerHolds)
+{
+    const Document welcome = MakeDocument(1000, HOME_FOLDER_ID, "Welcome");
+    const struct
+    {
+        const char* name;
+        BusRecorder::Answer answer;
+    } kept[] = {
+        { "the document", { 0, 0, DocumentReply({ { 1000, "Welcome" } }) } },
+        { "refused", { 3, 0, std::string() } },
+        { "lost", { -1, 1, std::string() } },
+        { "sqlc not 0",
+            { 0, 0,
+                [] {
+                    brv::data::SelectDocumentReply reply;
+                    reply.mutable_sql_diag_rec()->set_sqlc(7);
+                    return reply.SerializeAsString();
+                }() } },
+        { "unreadable", { 0, 0, std::string("\xff\xff\xff", 3) } },
+    };
+    for (const auto& row : kept) {
+        SCOPED_TRACE(row.name);
+        m_bus.answer(41, row.answer);
+        m_window->openDocument(welcome);
+        for (DocumentBrowserView* window : { m_window, m_other }) {
+            EXPECT_EQ(Texts(*window->mainPane()), QStringList({ "Projects", "Welcome" }));
+        }
+    }
+    // A listing of another folder's documents that comes back empty is no answer about this one.
+    m_bus.answer(41, { 0, 0, DocumentReply({}) });
+    emit m_bus.deliverReply(41, -38, brv::data::SelectDocumentRequest().SerializeAsString(), 0, 0, DocumentReply({}));
+    EXPECT_EQ(m_other->mainPane()->count(), 2);
+    m_window->openDocument(welcome);
+    for (DocumentBrowserView* window : { m_window, m_other }) {
+        EXPECT_EQ(Texts(*window->mainPane()), QStringList({ "Projects" }));
+    }
+}
+
 TEST_F(DocumentBrowserOperationsTest, MovesFromEitherPaneAndFollowsTheReplyInTheFolderOnShow)
 {
     m_bus.answer(57, { 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(1) });

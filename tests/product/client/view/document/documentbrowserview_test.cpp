@@ -1,6 +1,7 @@
 #include "product/client/view/document/documentbrowserview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/database/lib/dbid.h"
 #include "library/gui/recorditem.h"
 #include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
@@ -1335,6 +1336,45 @@ TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsT
     EXPECT_EQ(Texts(*third->mainPane()), home);
     third->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
     EXPECT_EQ(Texts(*third->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", copyName }));
+}
+
+// A document restored from Tools > Restore Document joins every browser that shows its folder, as a paste does: the
+// demo server answers the restore as the server answers an insert.
+TEST_F(DocumentBrowserSearchTest, ListsARestoredDocumentInEveryBrowserShowingItsFolder)
+{
+    carryTheBusToTheServer();
+    DocumentBrowserView* reports = open();
+    DocumentBrowserView* home = open();
+    for (DocumentBrowserView* window : { m_window, reports, home }) {
+        window->sidePane()->setCurrentRow(0);
+    }
+    home->sidePane()->open(home->sidePane()->item(0));
+    emit m_window->mainPane()->addFolderShortcutItem(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+    emit reports->mainPane()->addFolderShortcutItem(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+    for (DocumentBrowserView* window : { m_window, reports }) {
+        window->sidePane()->setCurrentRow(window->sidePane()->count() - 1);
+        window->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+        ASSERT_EQ(Texts(*window->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2" }));
+    }
+    const QStringList homeListed = Texts(*home->mainPane());
+
+    // As the console sends it once the wizard was accepted: the chosen revision, as a new document of the folder.
+    brv::data::InsertDocumentRequest restore;
+    Document& document = *restore.mutable_document();
+    document.set_document_id(DbId::m_NullId);
+    document.set_document_user_id(testsupport::demo::ALICE);
+    document.set_document_folder_id(REPORTS_FOLDER_ID);
+    document.set_document_name("Old Budget");
+    m_bus.receiveRequest(22, -51, restore.SerializeAsString());
+    for (DocumentBrowserView* window : { m_window, reports }) {
+        EXPECT_EQ(
+            Texts(*window->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", "Old Budget" }));
+    }
+    EXPECT_EQ(Texts(*home->mainPane()), homeListed);
+    // The item carries the id the server gave it, as a fresh listing does.
+    const Document listed = recorditem::Stored<Document>(reports->mainPane()->item(2), DocumentRecordRole);
+    ASSERT_TRUE(m_directory.document(listed.document_id()).has_value());
+    EXPECT_EQ(m_directory.document(listed.document_id())->document_name(), "Old Budget");
 }
 
 // The demo server lists a folder's documents whole, as the server does: a pasted copy carries the body of the

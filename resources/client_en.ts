@@ -4135,15 +4135,27 @@
     </message>
     <message>
         <source>FolderAlreadyExists</source>
-        <translation>A folder named &apos;%1&apos; already exists.</translation>
+        <translation>The server refused the change: a folder named &apos;%1&apos; already exists there.</translation>
     </message>
     <message>
         <source>DocumentAlreadyExists</source>
-        <translation>A document named &apos;%1&apos; already exists.</translation>
+        <translation>The server refused the change: a document named &apos;%1&apos; already exists there.</translation>
     </message>
     <message>
         <source>CannotDeleteNonEmptyFolder</source>
-        <translation>You cannot delete a non-empty folder.</translation>
+        <translation>The server refused to delete the folder: it still holds folders or documents.</translation>
+    </message>
+    <message>
+        <source>ChangeRefused</source>
+        <translation>The server refused the change.</translation>
+    </message>
+    <message>
+        <source>ChangeRefusedGone</source>
+        <translation>The server refused the change: the folder or document no longer exists. Open the folder again to see what it holds.</translation>
+    </message>
+    <message>
+        <source>ChangeNotConfirmed</source>
+        <translation>The change could not be confirmed: no answer came from the server, or its answer could not be read. It may or may not have been made; open the folder again to see whether it was.</translation>
     </message>
     <message>
         <source>%1 - Copy (%2)</source>
@@ -4156,6 +4168,10 @@
     <message>
         <source>FolderNotListed</source>
         <translation>This folder could not be listed: the server did not answer, or its answer could not be read. What it holds is not shown; open it again to retry.</translation>
+    </message>
+    <message>
+        <source>FolderNotOpened</source>
+        <translation>This folder was not opened, so what it holds is not shown; open it again to retry.</translation>
     </message>
     <message>
         <source>HomeGroupsNotListed</source>
@@ -4174,7 +4190,19 @@
     <name>DocumentEditorManager</name>
     <message>
         <source>DocumentNotOpened</source>
-        <translation>The document could not be opened: the server could not be reached, did not answer, or did not send the document.</translation>
+        <translation>The document could not be opened: no answer came from the server, or its answer could not be read or did not hold the document asked for. Open it again to retry.</translation>
+    </message>
+    <message>
+        <source>DocumentOpenRefused</source>
+        <translation>The document could not be opened: the server refused to open it.</translation>
+    </message>
+    <message>
+        <source>DocumentNoLongerExists</source>
+        <translation>The document no longer exists: it was deleted, perhaps in another window or by another user.</translation>
+    </message>
+    <message>
+        <source>DocumentKeyNoLongerExists</source>
+        <translation>The document could not be opened: the server holds no such key any more. The key or its document may have been deleted.</translation>
     </message>
 </context>
 <context>

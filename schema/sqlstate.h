@@ -23,11 +23,13 @@ constexpr std::int32_t PackSqlState(std::string_view sqlstate)
 
 // The SQLSTATE texts (SQLDiagRec.sqls) and packed codes (SQLDiagRec.sqlc) that the client tells apart.
 inline constexpr std::string_view SQLSTATE_SUCCESS = "00000";
+inline constexpr std::string_view SQLSTATE_NO_DATA = "02000"; // nothing matched: the row no longer exists
 inline constexpr std::string_view SQLSTATE_FOREIGN_KEY_VIOLATION = "23503"; // the row is still referenced
 inline constexpr std::string_view SQLSTATE_MESSAGE_IN_CHAIN = "23504"; // a message of a chain
 inline constexpr std::string_view SQLSTATE_UNIQUE_VIOLATION = "23505"; // the name is already taken
 
 inline constexpr std::int32_t SQLC_SUCCESS = 0;
+inline constexpr std::int32_t SQLC_NO_DATA = PackSqlState(SQLSTATE_NO_DATA);
 inline constexpr std::int32_t SQLC_FOREIGN_KEY_VIOLATION = PackSqlState(SQLSTATE_FOREIGN_KEY_VIOLATION);
 inline constexpr std::int32_t SQLC_UNIQUE_VIOLATION = PackSqlState(SQLSTATE_UNIQUE_VIOLATION);
 

@@ -11,6 +11,11 @@ void BusRecorder::answer(common::Opcode majorOpcode, Answer answer)
     m_answers[majorOpcode] = std::move(answer);
 }
 
+void BusRecorder::clearAnswers()
+{
+    m_answers.clear();
+}
+
 void BusRecorder::setResponder(Responder responder)
 {
     m_responder = std::move(responder);

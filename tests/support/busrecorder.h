@@ -70,6 +70,8 @@ public:
 
     // Answers every later request with this major opcode; a responder, when set, is asked first.
     void answer(common::Opcode majorOpcode, Answer answer);
+    // Forgets every answer given with answer(): a request that the responder does not answer then gets no reply.
+    void clearAnswers();
     void setResponder(Responder responder);
 
     const std::vector<Request>& requests() const { return m_requests; }

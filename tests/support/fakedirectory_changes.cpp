@@ -45,7 +45,7 @@ constexpr int REDESCRIBE_DOCUMENT_MINOR = -45;
 constexpr int MOVE_DOCUMENT_MINOR = -22;
 
 // What a change came to, as the SQLSTATE of its diagnostics.
-constexpr std::string_view NOT_FOUND = "02000";
+constexpr std::string_view NOT_FOUND = brv::data::SQLSTATE_NO_DATA;
 constexpr std::string_view MOVED_BELOW_ITSELF = "23514"; // a check violation: a folder cannot hold itself
 // The return code of a change that was made, and of one that was not.
 constexpr int CHANGED = 1;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int INSERT_DOCUMENT = 22;
 constexpr int RESTORE_DOCUMENT_MINOR = -51;
+// The return code of a restore that made the document.
+constexpr int RESTORED = 1;
 constexpr int REPORTS_FOLDER = 120;
 // A folder of alice's that was deleted with the document in it; the directory no longer lists it.
 constexpr int DELETED_MEETINGS_FOLDER = 150;
@@ -140,8 +142,11 @@ std::optional<std::string> FakeDirectory::restoreDocument(const std::string& pay
     document.mutable_sys_period()->set_from(RecordText(Clock::universalTime()));
     document.mutable_sys_period()->set_to(DbTimestamp::m_MaxTimestamp);
     m_documents.push_back(document);
+    // As for any insert: the new id, and a return code that says the document was made, which every browser on
+    // the folder reads before it lists the restored document.
     brv::data::InsertDocumentReply reply;
     reply.set_document_id(documentId);
+    reply.set_return_code(RESTORED);
     return reply.SerializeAsString();
 }
 

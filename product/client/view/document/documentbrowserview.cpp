@@ -22,8 +22,9 @@
 #include "product/client/dialog/createfolderdialog.h"
 #include "product/client/search/folderdocumentsearchdialog.h"
 #include "product/client/search/folderkeydocumentsearchdialog.h"
-#include "product/client/view/shared/recordmimedata.h"
+#include "product/client/view/document/documentopenreply.h"
 #include "product/client/view/document/sessionduration.h"
+#include "product/client/view/shared/recordmimedata.h"
 #include "schema/deletedocumentrequest3.pb.h"
 #include "schema/deletefolderreply3.pb.h"
 #include "schema/deletefolderrequest3.pb.h"
@@ -66,6 +67,8 @@
 #include <boost/format.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -122,6 +125,13 @@ constexpr char FOLDER_NOT_LISTED[] = "FolderNotListed";
 constexpr char HOME_GROUPS_NOT_LISTED[] = "HomeGroupsNotListed";
 constexpr char GROUP_USERS_NOT_LISTED[] = "GroupUsersNotListed";
 constexpr char KEYS_NOT_LISTED[] = "KeysNotListed";
+// What the line says when a folder key did not open its folder (a wrong passcode, an unmet condition).
+constexpr char FOLDER_NOT_OPENED[] = "FolderNotOpened";
+// What a change of this window came to when it was not made: no usable answer, a refusal, a refusal because what
+// it changes is gone.
+constexpr char CHANGE_NOT_CONFIRMED[] = "ChangeNotConfirmed";
+constexpr char CHANGE_REFUSED[] = "ChangeRefused";
+constexpr char CHANGE_REFUSED_GONE[] = "ChangeRefusedGone";
 const QSize DEFAULT_SIZE(640, 480);
 const QPoint DEFAULT_POSITION(64, 48);
 
@@ -238,13 +248,55 @@ bool Parse(const std::string& requestBytes, const std::string& replyBytes, Reque
     return request.ParseFromString(requestBytes) && reply.ParseFromString(replyBytes);
 }
 
-bool IsUniqueViolation(const brv::data::SQLDiagRec& diagnostics)
+// The reasons of a refused change that name what was refused: the name is taken in the folder.
+QString FolderTaken(const std::string& name)
 {
-    return diagnostics.sqlc() == brv::data::SQLC_UNIQUE_VIOLATION;
+    return DocumentBrowserView::tr("FolderAlreadyExists").arg(QString::fromStdString(name));
+}
+
+QString DocumentTaken(const std::string& name)
+{
+    return DocumentBrowserView::tr("DocumentAlreadyExists").arg(QString::fromStdString(name));
+}
+
+// What the server said to a change of this window: made, refused (with the SQLSTATE's packed code where the reply
+// tells one), or neither, when the answer was lost and the change may or may not have been made.
+struct ChangeOutcome
+{
+    bool made = false;
+    bool refused = false;
+    std::int32_t sqlc = brv::data::SQLC_SUCCESS;
+};
+
+// A reply type whose payload the judgement does not read: the error pair alone tells (a document's delete).
+struct PairOnly
+{
+};
+
+template <typename Reply> ChangeOutcome JudgeChange(const OwnRequests::Outcome& outcome)
+{
+    if (outcome.unconfirmed()) {
+        return {};
+    }
+    if constexpr (std::is_same_v<Reply, PairOnly>) {
+        return { outcome.accepted(), outcome.refused() };
+    } else {
+        Reply reply;
+        const bool readable = reply.ParseFromString(outcome.reply());
+        if (outcome.refused()) {
+            return { false, true, readable ? reply.sql_diag_rec().sqlc() : brv::data::SQLC_SUCCESS };
+        }
+        if (!readable) {
+            return {};
+        }
+        if (reply.return_code() != 0) {
+            return { true };
+        }
+        return { false, true, reply.sql_diag_rec().sqlc() };
+    }
 }
 
 } // namespace
-
 
 DocumentBrowserView::DocumentBrowserView(QWidget* parent)
     : AbstractBrowserView(parent)
@@ -668,8 +720,14 @@ void DocumentBrowserView::openFolderKey(const FolderKey& folderKey)
     bool opened = false;
     // The opener sends the folder's keys through this window.
     m_own.ask([&] { opened = FolderKeyOpener(folderKey).open(this, FolderKeyOpener::DocumentBrowser); });
+    if (!opened) {
+        // The opener said why; the pane says that this is no folder's contents, not an empty folder.
+        m_listingFailedText = FOLDER_NOT_OPENED;
+        showListingFailed();
+        return;
+    }
     // Nothing of the folder is on show when its keys could not be listed: no countdown either.
-    if (!opened || m_listingFailed || !listKeysIn(reader.folderId())) {
+    if (m_listingFailed || !listKeysIn(reader.folderId())) {
         return;
     }
     // A negative duration is no limit, not a huge one.
@@ -692,6 +750,9 @@ void DocumentBrowserView::receiveReply(const common::Opcode majorOpcode, const c
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
+    // A change of this window's own has its outcome told where it was sent; its reply changes the panes below as
+    // any other browser's does.
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
     // Only the replies of this window's own listings fill its pane; every browser sees every reply.
     if (m_own.isAsking() && listingReplyHandler(majorOpcode, minorOpcode, majorErcode, minorErcode, reply)) {
         return;
@@ -757,6 +818,18 @@ void DocumentBrowserView::processOperationReply(const common::Opcode majorOpcode
     case DELETE_FOLDER:
         deleteFolderReplyHandler(request, reply);
         break;
+    case SELECT_DOCUMENT: {
+        // An open that the server answers with no document: it was deleted, and its row goes as a listing would
+        // leave it out. The editor manager tells the user.
+        if (minorOpcode != OPEN_DOCUMENT_MINOR) {
+            break;
+        }
+        const DocumentOpenReply opened(request, majorErcode, minorErcode, reply);
+        if (opened.verdict() == DocumentOpenReply::Verdict::Gone) {
+            emit removeDocumentItem(opened.documentId());
+        }
+        break;
+    }
     case INSERT_DOCUMENT:
         insertDocumentReplyHandler(request, reply);
         break;
@@ -781,12 +854,33 @@ void DocumentBrowserView::processOperationReply(const common::Opcode majorOpcode
     }
 }
 
-void DocumentBrowserView::reportRefusal(const QString& text)
+template <typename Reply>
+void DocumentBrowserView::sendChange(common::Opcode majorOpcode, common::Opcode minorOpcode,
+    const google::protobuf::MessageLite& request, const QString& nameTaken, const QString& stillReferenced)
 {
-    // Every browser sees the reply; only the one that sent the change tells the user.
-    if (!m_own.isAsking()) {
+    std::string bytes;
+    if (!request.SerializeToString(&bytes)) {
         return;
     }
+    const OwnRequests::Outcome outcome
+        = m_own.send(majorOpcode, minorOpcode, [&] { emit deliverRequest(majorOpcode, minorOpcode, bytes); });
+    const ChangeOutcome judged = JudgeChange<Reply>(outcome);
+    if (judged.made) {
+        return;
+    }
+    QString text;
+    if (!judged.refused) {
+        text = tr(CHANGE_NOT_CONFIRMED);
+    } else if (judged.sqlc == brv::data::SQLC_UNIQUE_VIOLATION && !nameTaken.isEmpty()) {
+        text = nameTaken;
+    } else if (judged.sqlc == brv::data::SQLC_FOREIGN_KEY_VIOLATION && !stillReferenced.isEmpty()) {
+        text = stillReferenced;
+    } else if (judged.sqlc == brv::data::SQLC_NO_DATA) {
+        text = tr(CHANGE_REFUSED_GONE);
+    } else {
+        text = tr(CHANGE_REFUSED);
+    }
+    // Only the browser that sent the change tells the user; every browser's panes follow the reply.
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -799,15 +893,11 @@ void DocumentBrowserView::insertFolderReplyHandler(const std::string& requestByt
     if (!Parse(requestBytes, replyBytes, request, reply)) {
         return;
     }
-    if (reply.return_code() != 0) {
-        int folderId = 0;
-        if (currentFolderId(folderId) && folderId == request.folder().folder_parent_id()) {
-            Folder folder = request.folder();
-            folder.set_folder_id(reply.folder_id());
-            emit addFolderItem(folder);
-        }
-    } else if (IsUniqueViolation(reply.sql_diag_rec())) {
-        reportRefusal(tr("FolderAlreadyExists").arg(QString::fromStdString(request.folder().folder_name())));
+    int folderId = 0;
+    if (reply.return_code() != 0 && currentFolderId(folderId) && folderId == request.folder().folder_parent_id()) {
+        Folder folder = request.folder();
+        folder.set_folder_id(reply.folder_id());
+        emit addFolderItem(folder);
     }
 }
 
@@ -818,15 +908,11 @@ void DocumentBrowserView::insertDocumentReplyHandler(const std::string& requestB
     if (!Parse(requestBytes, replyBytes, request, reply)) {
         return;
     }
-    if (reply.return_code() != 0) {
-        int folderId = 0;
-        if (currentFolderId(folderId) && folderId == request.document().document_folder_id()) {
-            Document document = request.document();
-            document.set_document_id(reply.document_id());
-            emit addDocumentItem(document);
-        }
-    } else if (IsUniqueViolation(reply.sql_diag_rec())) {
-        reportRefusal(tr("DocumentAlreadyExists").arg(QString::fromStdString(request.document().document_name())));
+    int folderId = 0;
+    if (reply.return_code() != 0 && currentFolderId(folderId) && folderId == request.document().document_folder_id()) {
+        Document document = request.document();
+        document.set_document_id(reply.document_id());
+        emit addDocumentItem(document);
     }
 }
 
@@ -840,9 +926,6 @@ void DocumentBrowserView::updateFolderReplyHandler(
     }
     const Folder& folder = request.folder();
     if (reply.return_code() == 0) {
-        if (IsUniqueViolation(reply.sql_diag_rec())) {
-            reportRefusal(tr("FolderAlreadyExists").arg(QString::fromStdString(folder.folder_name())));
-        }
         return;
     }
     switch (minorOpcode) {
@@ -874,9 +957,6 @@ void DocumentBrowserView::updateDocumentReplyHandler(
     }
     const Document& document = request.document();
     if (reply.return_code() == 0) {
-        if (IsUniqueViolation(reply.sql_diag_rec())) {
-            reportRefusal(tr("DocumentAlreadyExists").arg(QString::fromStdString(document.document_name())));
-        }
         return;
     }
     // Every accepted update, an editor's save included, so that a later redescribe or move sends the saved body.
@@ -895,8 +975,6 @@ void DocumentBrowserView::deleteFolderReplyHandler(const std::string& requestByt
     }
     if (reply.return_code() != 0) {
         emit removeFolderItem(request.folder_id());
-    } else if (reply.sql_diag_rec().sqlc() == brv::data::SQLC_FOREIGN_KEY_VIOLATION) {
-        reportRefusal(tr("CannotDeleteNonEmptyFolder"));
     }
 }
 
@@ -960,7 +1038,8 @@ void DocumentBrowserView::newFolder()
             folder.set_folder_parent_id(parentId);
             folder.set_folder_name(name.toStdString());
             folder.set_folder_description(dialog.getFolderDescription().toStdString());
-            send(INSERT_FOLDER, common::opcode::DEFAULT_MINOR, request);
+            sendChange<brv::data::InsertFolderReply>(
+                INSERT_FOLDER, common::opcode::DEFAULT_MINOR, request, FolderTaken(folder.folder_name()));
             return true;
         });
 }
@@ -980,7 +1059,8 @@ void DocumentBrowserView::newDocument()
             document.set_document_folder_id(folderId);
             document.set_document_name(name.toStdString());
             document.set_document_description(dialog.getDocumentDescription().toStdString());
-            send(INSERT_DOCUMENT, common::opcode::DEFAULT_MINOR, request);
+            sendChange<brv::data::InsertDocumentReply>(
+                INSERT_DOCUMENT, common::opcode::DEFAULT_MINOR, request, DocumentTaken(document.document_name()));
             return true;
         });
 }
@@ -994,7 +1074,7 @@ void DocumentBrowserView::renameFolder(const Folder& folder)
     brv::data::UpdateFolderRequest request;
     request.mutable_folder()->set_folder_id(folder.folder_id());
     request.mutable_folder()->set_folder_name(name);
-    send(UPDATE_FOLDER, RENAME_FOLDER_MINOR, request);
+    sendChange<brv::data::UpdateFolderReply>(UPDATE_FOLDER, RENAME_FOLDER_MINOR, request, FolderTaken(name));
 }
 
 void DocumentBrowserView::redescribeFolder(const Folder& folder)
@@ -1006,7 +1086,7 @@ void DocumentBrowserView::redescribeFolder(const Folder& folder)
     brv::data::UpdateFolderRequest request;
     request.mutable_folder()->set_folder_id(folder.folder_id());
     request.mutable_folder()->set_folder_description(description);
-    send(UPDATE_FOLDER, REDESCRIBE_FOLDER_MINOR, request);
+    sendChange<brv::data::UpdateFolderReply>(UPDATE_FOLDER, REDESCRIBE_FOLDER_MINOR, request, QString());
 }
 
 void DocumentBrowserView::renameDocument(const Document& document)
@@ -1018,7 +1098,7 @@ void DocumentBrowserView::renameDocument(const Document& document)
     brv::data::UpdateDocumentRequest request;
     request.mutable_document()->set_document_id(document.document_id());
     request.mutable_document()->set_document_name(name);
-    send(UPDATE_DOCUMENT, RENAME_DOCUMENT_MINOR, request);
+    sendChange<brv::data::UpdateDocumentReply>(UPDATE_DOCUMENT, RENAME_DOCUMENT_MINOR, request, DocumentTaken(name));
 }
 
 void DocumentBrowserView::redescribeDocument(const Document& document)
@@ -1032,7 +1112,7 @@ void DocumentBrowserView::redescribeDocument(const Document& document)
     brv::data::UpdateDocumentRequest request;
     request.mutable_document()->set_document_id(document.document_id());
     request.mutable_document()->set_document_description(description);
-    send(UPDATE_DOCUMENT, REDESCRIBE_DOCUMENT_MINOR, request);
+    sendChange<brv::data::UpdateDocumentReply>(UPDATE_DOCUMENT, REDESCRIBE_DOCUMENT_MINOR, request, QString());
 }
 
 void DocumentBrowserView::deleteFolder(const Folder& folder)
@@ -1043,7 +1123,8 @@ void DocumentBrowserView::deleteFolder(const Folder& folder)
     }
     brv::data::DeleteFolderRequest request;
     request.set_folder_id(folder.folder_id());
-    send(DELETE_FOLDER, common::opcode::DEFAULT_MINOR, request);
+    sendChange<brv::data::DeleteFolderReply>(
+        DELETE_FOLDER, common::opcode::DEFAULT_MINOR, request, QString(), tr("CannotDeleteNonEmptyFolder"));
 }
 
 void DocumentBrowserView::deleteDocument(const Document& document)
@@ -1055,7 +1136,8 @@ void DocumentBrowserView::deleteDocument(const Document& document)
     brv::data::DeleteDocumentRequest request;
     request.set_document_id(document.document_id());
     request.set_document_name(document.document_name());
-    send(DELETE_DOCUMENT, common::opcode::DEFAULT_MINOR, request);
+    // The server's error pair alone tells whether the document went: its reply is not read.
+    sendChange<PairOnly>(DELETE_DOCUMENT, common::opcode::DEFAULT_MINOR, request, QString());
 }
 
 void DocumentBrowserView::moveFolder(const Folder& folder)
@@ -1076,7 +1158,8 @@ void DocumentBrowserView::moveFolder(const Folder& folder, int folderId)
     moved.set_folder_id(folder.folder_id());
     moved.set_folder_name(folder.folder_name());
     moved.set_folder_parent_id(folderId);
-    send(UPDATE_FOLDER, MOVE_FOLDER_MINOR, request);
+    sendChange<brv::data::UpdateFolderReply>(
+        UPDATE_FOLDER, MOVE_FOLDER_MINOR, request, FolderTaken(folder.folder_name()));
     // Where the reply listed the folder in this window, its item gets the rest of the dragged record.
     Folder whole = folder;
     whole.set_folder_parent_id(folderId);
@@ -1100,7 +1183,8 @@ void DocumentBrowserView::moveDocument(const Document& document, int folderId)
     moved.set_document_id(document.document_id());
     moved.set_document_name(document.document_name());
     moved.set_document_folder_id(folderId);
-    send(UPDATE_DOCUMENT, MOVE_DOCUMENT_MINOR, request);
+    sendChange<brv::data::UpdateDocumentReply>(
+        UPDATE_DOCUMENT, MOVE_DOCUMENT_MINOR, request, DocumentTaken(document.document_name()));
     // Where the reply listed the document in this window, its item gets the rest of the dragged record.
     Document whole = document;
     whole.set_document_folder_id(folderId);
@@ -1161,7 +1245,8 @@ void DocumentBrowserView::pasteItem()
     to.set_session_duration(from.session_duration());
     to.set_expiration_date(from.expiration_date());
     to.set_expiration_action(from.expiration_action());
-    send(INSERT_DOCUMENT, common::opcode::DEFAULT_MINOR, request);
+    sendChange<brv::data::InsertDocumentReply>(
+        INSERT_DOCUMENT, common::opcode::DEFAULT_MINOR, request, DocumentTaken(copy.document_name()));
 }
 
 void DocumentBrowserView::openDocument(const Document& document)

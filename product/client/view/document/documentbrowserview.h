@@ -3,8 +3,8 @@
 #include "library/gui/abstractbrowserview.h"
 #include "product/client/view/document/idocumentbrowser.h"
 #include "product/client/view/document/mainpanelistwidget.h"
-#include "product/client/view/shared/ownrequests.h"
 #include "product/client/view/document/sidepanelistwidget.h"
+#include "product/client/view/shared/ownrequests.h"
 
 #include <QClipboard>
 
@@ -33,12 +33,17 @@ class SessionDuration;
 // not send the second after the first failed.
 //
 // The change operations (new, rename, redescribe, move, delete, copy, paste) each send one request; the main pane
-// changes when the reply comes back, in every browser, so that all of them show the same folder alike. A refused
-// change is reported once, by the browser that sent it. An update sends the document's or folder's id and only
+// changes when the reply comes back, in every browser, so that all of them show the same folder alike. A change
+// that was not made is reported once, by the browser that sent it: refused by the server (and why, where the reply
+// tells), or not confirmed when the answer was lost. An update sends the document's or folder's id and only
 // the fields it changes (a move also the name, which the audit line shows), never the list item's copy of the
 // rest, which may be older than what the server holds. Documents and document keys open in the editor, keyrings
-// in their own windows, both through their managers; the search looks in the folder or folder key selected in the
-// side pane.
+// in their own windows, both through their managers; an open that the server answers with no document (it was
+// deleted elsewhere) drops that document's row in every browser. The search looks in the folder or folder key
+// selected in the side pane.
+//
+// A folder key that does not open its folder (a wrong or cancelled passcode, an unmet condition) leaves the pane
+// empty and says above it that the folder was not opened.
 class DocumentBrowserView : public AbstractBrowserView<MainPaneListWidget, SidePaneListWidget>, public IDocumentBrowser
 {
     Q_OBJECT
@@ -211,8 +216,14 @@ private:
 
     void folderDocumentSearch(const brv::data::Folder& folder);
     void folderKeyDocumentSearch(const brv::data::FolderKey& folderKey);
-    // A refusal from the server, told by the browser that sent the change only.
-    void reportRefusal(const QString& text);
+    // Sends a change from this window and tells the user when it was refused, or when its answer was lost and it
+    // may or may not have been made; nothing when it was made. `Reply` is the type of the reply to read. Where the
+    // reply's SQLSTATE tells why it was refused, the refusal says `nameTaken` for a unique violation and
+    // `stillReferenced` for a foreign-key violation; an empty text leaves the general refusal.
+    template <typename Reply>
+    void sendChange(common::Opcode majorOpcode, common::Opcode minorOpcode,
+        const google::protobuf::MessageLite& request, const QString& nameTaken,
+        const QString& stillReferenced = QString());
     // Sends an insert once the create dialog was accepted with a name; false when it was not.
     template <typename Dialog, typename Send> bool create(const char* emptyTitle, const char* emptyText, Send send);
 

@@ -4,10 +4,10 @@
 
 class ApplicationComponent;
 
-// Opens one document editor per document when a document is opened (directly or through a key), raises the
-// editor already open for it, says so when the document cannot be opened, closes the editors of a deleted
-// document, and tells every window when the editor options changed. It keeps no list of editors: it finds them
-// among the application's top-level widgets.
+// Opens the document editor when a document is opened (directly or through a key), raises the editor already open
+// for it, says why when the document cannot be opened (it no longer exists, the server refused, or no usable
+// answer came), closes the editors of a deleted document, and tells every window when the editor options changed.
+// It keeps no list of editors: it finds them among the application's top-level widgets.
 class DocumentEditorManager : public AbstractViewManager
 {
     Q_OBJECT
@@ -15,11 +15,11 @@ class DocumentEditorManager : public AbstractViewManager
 public:
     explicit DocumentEditorManager(ApplicationComponent* applicationComponent);
 
-    // Each opens or raises the editors of the reply; false when the reply opens nothing.
-    bool handleSelectDocumentReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
-        const std::string& request, const std::string& reply);
-    bool handleSelectDocumentKeyReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
-        const std::string& request, const std::string& reply);
+    // Each opens or raises the editor of the one document asked for, or tells the user why it did not open.
+    void handleSelectDocumentReply(const std::string& request, const common::Ercode majorErcode,
+        const common::Ercode minorErcode, const std::string& reply);
+    void handleSelectDocumentKeyReply(const std::string& request, const common::Ercode majorErcode,
+        const common::Ercode minorErcode, const std::string& reply);
     void handleDeleteDocumentReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
         const std::string& request, const std::string& reply);
 
@@ -32,8 +32,8 @@ public slots:
         const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
 
 private:
-    // Tells the user that the document could not be opened.
-    void showNotOpened();
+    // Tells the user why the document did not open; `text` is a key of this class.
+    void showNotOpened(const char* text);
 
     ApplicationComponent* const m_applicationComponent;
 };

@@ -1,6 +1,7 @@
 #include "product/client/view/document/documentbrowserview.h"
 
 #include "library/core/lib/registry.h"
+#include "library/database/lib/dbid.h"
 #include "library/gui/recorditem.h"
 #include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
@@ -448,19 +449,51 @@ TEST_F(DocumentBrowserViewTest, CountsAFolderKeysSessionDownAndClosesTheWindowAt
     EXPECT_TRUE(m_windows.front().isNull()) << "closed and deleted";
 }
 
-TEST_F(DocumentBrowserViewTest, ACancelledPasscodeLeavesThePaneEmptyWithoutACountdown)
+// A folder key that does not open its folder leaves the pane empty, without a countdown, and says above it that
+// the folder was not opened, so that the empty pane never passes for an empty folder.
+TEST_F(DocumentBrowserViewTest, AFolderKeyThatDoesNotOpenSaysTheFolderWasNotOpened)
 {
-    m_window->mainPane()->addUserItem(User());
+    const Cryptographer* cryptographer = CryptographerSingleton::instance();
+    const std::string passcode = cryptographer->encodePassword(cryptographer->hashPassword("2468"));
+    const struct
+    {
+        const char* name;
+        ModalDialogDriver::Handler passcode;
+    } rows[] = {
+        { "cancelled", ModalDialogDriver::Reject() },
+        { "wrong passcode", ModalDialogDriver::TypePasscode("1357") },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_window->mainPane()->addUserItem(User());
+        FolderKey key = MakeFolderKey(210, VIEW, 3600);
+        key.mutable_folder_key_security_descriptor()->set_password(passcode);
+        ModalDialogDriver driver;
+        QString title;
+        QString text;
+        driver.expect(row.passcode);
+        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        m_window->openFolderKey(key);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(text, QStringLiteral("Incorrect password!"));
+        EXPECT_EQ(m_window->mainPane()->count(), 0);
+        EXPECT_EQ(m_window->sessionDuration().label()->text(), QString());
+        EXPECT_TRUE(m_bus.requests().empty());
+        EXPECT_FALSE(m_window->listingNotice()->isHidden());
+        EXPECT_EQ(m_window->listingNotice()->text(),
+            QStringLiteral("This folder was not opened, so what it holds is not shown; open it again to retry."));
+    }
+    // The right passcode opens it, and the notice goes.
+    m_bus.answer(43, { 0, 0, brv::data::SelectFolderKeyReply().SerializeAsString() });
+    m_bus.answer(40, { 0, 0, brv::data::SelectDocumentKeyReply().SerializeAsString() });
     FolderKey key = MakeFolderKey(210, VIEW, 3600);
-    key.mutable_folder_key_security_descriptor()->set_password(std::string(64, 'A'));
+    key.mutable_folder_key_security_descriptor()->set_password(passcode);
     ModalDialogDriver driver;
-    driver.expect(ModalDialogDriver::Reject());
-    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    driver.expect(ModalDialogDriver::TypePasscode("2468"));
     m_window->openFolderKey(key);
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(m_window->mainPane()->count(), 0);
-    EXPECT_EQ(m_window->sessionDuration().label()->text(), QString());
-    EXPECT_TRUE(m_bus.requests().empty());
+    EXPECT_TRUE(m_window->listingNotice()->isHidden());
+    EXPECT_EQ(m_window->sessionDuration().label()->text(), QStringLiteral("Session Duration [01:00]"));
 }
 
 } // namespace
@@ -525,6 +558,14 @@ protected:
     void SetUp() override
     {
         DocumentBrowserViewTest::SetUp();
+        // The server makes every change unless a test answers otherwise: a change that gets no answer at all is
+        // told as unconfirmed.
+        m_bus.answer(25, { 0, 0, ChangeReply<brv::data::InsertFolderReply>(1) });
+        m_bus.answer(22, { 0, 0, ChangeReply<brv::data::InsertDocumentReply>(1) });
+        m_bus.answer(60, { 0, 0, ChangeReply<brv::data::UpdateFolderReply>(1) });
+        m_bus.answer(57, { 0, 0, ChangeReply<brv::data::UpdateDocumentReply>(1) });
+        m_bus.answer(10, { 0, 0, ChangeReply<brv::data::DeleteFolderReply>(1) });
+        m_bus.answer(7, { 0, 0, ChangeReply<brv::data::DeleteDocumentReply>(1) });
         m_other = open();
         for (DocumentBrowserView* window : { m_window, m_other }) {
             window->sidePane()->setCurrentRow(0);
@@ -648,14 +689,19 @@ TEST_F(DocumentBrowserOperationsTest, ShowsANewFolderInEveryBrowserOnItsParentAn
     driver.expect(ReadBox());
     m_other->newFolder();
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(m_boxes, std::vector<std::string> { "BrolvaneClient: A folder named 'Projects' already exists." });
+    EXPECT_EQ(m_boxes,
+        std::vector<std::string> {
+            "BrolvaneClient: The server refused the change: a folder named 'Projects' already exists there." });
     EXPECT_EQ(m_window->mainPane()->count(), 3);
 
-    // A failed exchange comes back with no reply: nothing changes and nothing is said.
+    // An error pair of the server's own comes back with no reply: nothing changes, and the sender says it was
+    // refused.
     m_bus.answer(22, { 3, 0, std::string() });
     driver.expect(ModalDialogDriver::TypeAndAccept(QStringLiteral("Minutes")));
+    driver.expect(ReadBox());
     m_window->newDocument();
     EXPECT_TRUE(driver.done());
+    EXPECT_EQ(m_boxes.back(), "BrolvaneClient: The server refused the change.");
     EXPECT_EQ(m_window->mainPane()->count(), 3);
 }
 
@@ -788,7 +834,8 @@ TEST_F(DocumentBrowserOperationsTest, AppliesEveryAcceptedUpdateInEveryBrowserAn
     m_window->renameDocument(MakeDocument(1000, HOME_FOLDER_ID, "Welcome"));
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(m_boxes.size(), 1U);
-    EXPECT_NE(m_boxes[0].find("A document named 'Plans' already exists."), std::string::npos);
+    EXPECT_NE(m_boxes[0].find("The server refused the change: a document named 'Plans' already exists there."),
+        std::string::npos);
 }
 
 TEST_F(DocumentBrowserOperationsTest, DeletesAfterTheQuestionAndKeepsANonEmptyFolder)
@@ -818,15 +865,17 @@ TEST_F(DocumentBrowserOperationsTest, DeletesAfterTheQuestionAndKeepsANonEmptyFo
     EXPECT_EQ(std::make_pair(m_bus.requests()[0].majorOpcode, m_bus.requests()[0].minorOpcode), std::make_pair(10, 1));
     EXPECT_EQ(Parsed<brv::data::DeleteFolderRequest>(m_bus.requests()[0].request).folder_id(), 110);
     ASSERT_EQ(m_boxes.size(), 1U);
-    EXPECT_NE(m_boxes[0].find("You cannot delete a non-empty folder."), std::string::npos);
+    EXPECT_NE(m_boxes[0].find("The server refused to delete the folder: it still holds folders or documents."),
+        std::string::npos);
     EXPECT_EQ(m_other->mainPane()->count(), 2);
 
     m_bus.answer(10, { 0, 0, ChangeReply<brv::data::DeleteFolderReply>(1) });
     ask("Delete Folder", folderQuestion, QMessageBox::Ok);
     m_window->deleteFolder(MakeFolder(110, HOME_FOLDER_ID, "Projects"));
-    // A document goes once the exchange succeeded, whatever the return code; a failed exchange keeps it.
+    // A document goes once the exchange succeeded, whatever the return code; a refusal keeps it, and says so.
     m_bus.answer(7, { 3, 0, std::string() });
     ask("Delete Document", "Are you sure you want to delete this document?", QMessageBox::Ok);
+    driver.expect(ReadBox());
     m_window->deleteDocument(MakeDocument(1000, HOME_FOLDER_ID, "Welcome"));
     EXPECT_EQ(Texts(*m_other->mainPane()), QStringList({ "Welcome" }));
     m_bus.answer(7, { 0, 0, ChangeReply<brv::data::DeleteDocumentReply>(0) });
@@ -838,6 +887,153 @@ TEST_F(DocumentBrowserOperationsTest, DeletesAfterTheQuestionAndKeepsANonEmptyFo
     EXPECT_EQ(deleted.document_name(), "Welcome");
     for (DocumentBrowserView* window : { m_window, m_other }) {
         EXPECT_EQ(window->mainPane()->count(), 0);
+    }
+}
+
+// What became of a change is told by the browser that sent it, and only there: nothing when it was made; a refusal,
+// with the reason where the reply's SQLSTATE gives one; and, when the answer was lost, that it could not be
+// confirmed and may or may not have been made.
+TEST_F(DocumentBrowserOperationsTest, TellsTheSenderWhetherAChangeWasRefusedAndWhyOrCouldNotBeConfirmed)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("BrolvaneClient"));
+    const std::string refused = "The server refused the change.";
+    const std::string gone
+        = "The server refused the change: the folder or document no longer exists. Open the folder again to see "
+          "what it holds.";
+    const std::string unconfirmed
+        = "The change could not be confirmed: no answer came from the server, or its answer could not be read. It "
+          "may or may not have been made; open the folder again to see whether it was.";
+    const std::string stillHolds = "The server refused to delete the folder: it still holds folders or documents.";
+    const int checkViolation = brv::data::PackSqlState("23514");
+    // The answers, in the order of each operation's expected texts.
+    struct Answer
+    {
+        const char* name;
+        std::optional<std::pair<int, int>> pair; // none: no reply comes back at all
+        int returnCode;
+        int sqlc;
+        bool unreadable;
+    };
+    const Answer answers[] = {
+        { "made", std::pair(0, 0), 1, 0, false },
+        { "name taken", std::pair(0, 0), 0, brv::data::SQLC_UNIQUE_VIOLATION, false },
+        { "still referenced", std::pair(0, 0), 0, brv::data::SQLC_FOREIGN_KEY_VIOLATION, false },
+        { "no data", std::pair(0, 0), 0, brv::data::SQLC_NO_DATA, false },
+        { "another SQLSTATE", std::pair(0, 0), 0, checkViolation, false },
+        { "an error pair of the server's own", std::pair(3, 0), 0, 0, false },
+        { "the failed-exchange pair", std::pair(-1, 1), 0, 0, false },
+        { "an unreadable reply", std::pair(0, 0), 0, 0, true },
+        { "no reply", std::nullopt, 0, 0, false },
+    };
+    using Window = DocumentBrowserView;
+    using MakeReply = std::function<std::string(int returnCode, int sqlc)>;
+    struct Operation
+    {
+        const char* name;
+        std::function<void(ModalDialogDriver&)> dialogs; // the dialogs before the request
+        std::function<void(Window&)> run;
+        MakeReply reply;
+        std::vector<std::string> told; // one per answer; empty: nothing is said
+    };
+    const auto typed = [](const char* text) {
+        return [text](ModalDialogDriver& driver) { driver.expect(ModalDialogDriver::TypeAndAccept(text)); };
+    };
+    const auto confirmed
+        = [](ModalDialogDriver& driver) { driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok)); };
+    const Operation operations[] = {
+        { "rename a folder", typed("Plans"), [](Window& w) { w.renameFolder(MakeFolder(110, HOME_FOLDER_ID, "P")); },
+            ChangeReply<brv::data::UpdateFolderReply>,
+            { "", "The server refused the change: a folder named 'Plans' already exists there.", refused, gone, refused,
+                refused, unconfirmed, unconfirmed, unconfirmed } },
+        { "new document", typed("Minutes"), [](Window& w) { w.newDocument(); },
+            ChangeReply<brv::data::InsertDocumentReply>,
+            { "", "The server refused the change: a document named 'Minutes' already exists there.", refused, gone,
+                refused, refused, unconfirmed, unconfirmed, unconfirmed } },
+        { "delete a folder", confirmed, [](Window& w) { w.deleteFolder(MakeFolder(110, HOME_FOLDER_ID, "P")); },
+            ChangeReply<brv::data::DeleteFolderReply>,
+            { "", refused, stillHolds, gone, refused, refused, unconfirmed, unconfirmed, unconfirmed } },
+        { "move a document", [](ModalDialogDriver&) {},
+            [](Window& w) { w.moveDocument(MakeDocument(1000, HOME_FOLDER_ID, "Welcome"), REPORTS_FOLDER_ID); },
+            ChangeReply<brv::data::UpdateDocumentReply>,
+            { "", "The server refused the change: a document named 'Welcome' already exists there.", refused, gone,
+                refused, refused, unconfirmed, unconfirmed, unconfirmed } },
+        // Its reply is not read: the pair (0, 0) says it went.
+        { "delete a document", confirmed,
+            [](Window& w) { w.deleteDocument(MakeDocument(1000, HOME_FOLDER_ID, "Welcome")); },
+            ChangeReply<brv::data::DeleteDocumentReply>,
+            { "", "", "", "", "", refused, unconfirmed, "", unconfirmed } },
+    };
+    // Only the responder below answers, and "no reply" gets none.
+    m_bus.clearAnswers();
+    for (const Operation& operation : operations) {
+        ASSERT_EQ(operation.told.size(), std::size(answers));
+        for (std::size_t index = 0; index < std::size(answers); ++index) {
+            const Answer& answer = answers[index];
+            SCOPED_TRACE(std::string(operation.name) + ", " + answer.name);
+            m_bus.setResponder([&](const BusRecorder::Request&) -> std::optional<BusRecorder::Answer> {
+                if (!answer.pair) {
+                    return std::nullopt;
+                }
+                const std::string reply = answer.unreadable ? std::string("\xff\xff\xff", 3)
+                    : answer.pair->first == 0               ? operation.reply(answer.returnCode, answer.sqlc)
+                                                            : std::string();
+                return BusRecorder::Answer { answer.pair->first, answer.pair->second, reply };
+            });
+            m_boxes.clear();
+            ModalDialogDriver driver;
+            operation.dialogs(driver);
+            const std::string& told = operation.told[index];
+            if (!told.empty()) {
+                driver.expect(ReadBox());
+            }
+            SetState(*m_window, true);
+            m_window->sidePane()->setCurrentRow(0);
+            operation.run(*m_window);
+            EXPECT_TRUE(driver.done());
+            EXPECT_EQ(m_boxes,
+                told.empty() ? std::vector<std::string> {} : std::vector<std::string> { "BrolvaneClient: " + told });
+        }
+    }
+    m_bus.setResponder(nullptr);
+}
+
+// A document deleted elsewhere stays listed until its row is opened: the server then answers with no document,
+// and every browser drops the row as a listing would. Any other answer leaves the rows as they are.
+TEST_F(DocumentBrowserOperationsTest, DropsTheRowOfADocumentThatTheServerNoLongerHolds)
+{
+    const Document welcome = MakeDocument(1000, HOME_FOLDER_ID, "Welcome");
+    const struct
+    {
+        const char* name;
+        BusRecorder::Answer answer;
+    } kept[] = {
+        { "the document", { 0, 0, DocumentReply({ { 1000, "Welcome" } }) } },
+        { "refused", { 3, 0, std::string() } },
+        { "lost", { -1, 1, std::string() } },
+        { "sqlc not 0",
+            { 0, 0,
+                [] {
+                    brv::data::SelectDocumentReply reply;
+                    reply.mutable_sql_diag_rec()->set_sqlc(7);
+                    return reply.SerializeAsString();
+                }() } },
+        { "unreadable", { 0, 0, std::string("\xff\xff\xff", 3) } },
+    };
+    for (const auto& row : kept) {
+        SCOPED_TRACE(row.name);
+        m_bus.answer(41, row.answer);
+        m_window->openDocument(welcome);
+        for (DocumentBrowserView* window : { m_window, m_other }) {
+            EXPECT_EQ(Texts(*window->mainPane()), QStringList({ "Projects", "Welcome" }));
+        }
+    }
+    // A listing of another folder's documents that comes back empty is no answer about this one.
+    m_bus.answer(41, { 0, 0, DocumentReply({}) });
+    emit m_bus.deliverReply(41, -38, brv::data::SelectDocumentRequest().SerializeAsString(), 0, 0, DocumentReply({}));
+    EXPECT_EQ(m_other->mainPane()->count(), 2);
+    m_window->openDocument(welcome);
+    for (DocumentBrowserView* window : { m_window, m_other }) {
+        EXPECT_EQ(Texts(*window->mainPane()), QStringList({ "Projects" }));
     }
 }
 
@@ -1114,8 +1310,9 @@ TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsT
     m_window->renameDocument(MakeDocument(1001, HOME_FOLDER_ID, "To Do"));
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(boxes,
-        (std::vector<std::string> { "A folder named 'Reports' already exists.", "You cannot delete a non-empty folder.",
-            "A document named 'Welcome' already exists." }));
+        (std::vector<std::string> { "The server refused the change: a folder named 'Reports' already exists there.",
+            "The server refused to delete the folder: it still holds folders or documents.",
+            "The server refused the change: a document named 'Welcome' already exists there." }));
     EXPECT_EQ(Texts(*other->mainPane()), QStringList({ "Projects", "Reports", "Welcome", "To Do", "Minutes" }));
 
     // Copy and paste, then a move of the copy into Reports and a delete of the empty new folder.
@@ -1139,6 +1336,45 @@ TEST_F(DocumentBrowserSearchTest, KeepsTheChangesOfTheDemoDirectoryAndRefusesAsT
     EXPECT_EQ(Texts(*third->mainPane()), home);
     third->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
     EXPECT_EQ(Texts(*third->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", copyName }));
+}
+
+// A document restored from Tools > Restore Document joins every browser that shows its folder, as a paste does: the
+// demo server answers the restore as the server answers an insert.
+TEST_F(DocumentBrowserSearchTest, ListsARestoredDocumentInEveryBrowserShowingItsFolder)
+{
+    carryTheBusToTheServer();
+    DocumentBrowserView* reports = open();
+    DocumentBrowserView* home = open();
+    for (DocumentBrowserView* window : { m_window, reports, home }) {
+        window->sidePane()->setCurrentRow(0);
+    }
+    home->sidePane()->open(home->sidePane()->item(0));
+    emit m_window->mainPane()->addFolderShortcutItem(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+    emit reports->mainPane()->addFolderShortcutItem(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+    for (DocumentBrowserView* window : { m_window, reports }) {
+        window->sidePane()->setCurrentRow(window->sidePane()->count() - 1);
+        window->openFolder(MakeFolder(REPORTS_FOLDER_ID, HOME_FOLDER_ID, "Reports"));
+        ASSERT_EQ(Texts(*window->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2" }));
+    }
+    const QStringList homeListed = Texts(*home->mainPane());
+
+    // As the console sends it once the wizard was accepted: the chosen revision, as a new document of the folder.
+    brv::data::InsertDocumentRequest restore;
+    Document& document = *restore.mutable_document();
+    document.set_document_id(DbId::m_NullId);
+    document.set_document_user_id(testsupport::demo::ALICE);
+    document.set_document_folder_id(REPORTS_FOLDER_ID);
+    document.set_document_name("Old Budget");
+    m_bus.receiveRequest(22, -51, restore.SerializeAsString());
+    for (DocumentBrowserView* window : { m_window, reports }) {
+        EXPECT_EQ(
+            Texts(*window->mainPane()), QStringList({ "Quarterly Report Q1", "Quarterly Report Q2", "Old Budget" }));
+    }
+    EXPECT_EQ(Texts(*home->mainPane()), homeListed);
+    // The item carries the id the server gave it, as a fresh listing does.
+    const Document listed = recorditem::Stored<Document>(reports->mainPane()->item(2), DocumentRecordRole);
+    ASSERT_TRUE(m_directory.document(listed.document_id()).has_value());
+    EXPECT_EQ(m_directory.document(listed.document_id())->document_name(), "Old Budget");
 }
 
 // The demo server lists a folder's documents whole, as the server does: a pasted copy carries the body of the

@@ -105,8 +105,14 @@ std::string KeyReply(int keys, int sqlc = 0)
     return reply.SerializeAsString();
 }
 
-const QString NOT_OPENED = QStringLiteral("The document could not be opened: the server could not be reached, did "
-                                          "not answer, or did not send the document.");
+const QString NOT_OPENED = QStringLiteral("The document could not be opened: no answer came from the server, or its "
+                                          "answer could not be read or did not hold the document asked for. Open it "
+                                          "again to retry.");
+const QString OPEN_REFUSED = QStringLiteral("The document could not be opened: the server refused to open it.");
+const QString NO_LONGER_EXISTS
+    = QStringLiteral("The document no longer exists: it was deleted, perhaps in another window or by another user.");
+const QString KEY_NO_LONGER_EXISTS = QStringLiteral("The document could not be opened: the server holds no such key "
+                                                    "any more. The key or its document may have been deleted.");
 const QString SAVE_OF_WELCOME_UNCONFIRMED = QStringLiteral(
     "The save of the document \"Welcome\" could not be confirmed: the server's answer did not arrive or could not be "
     "read, so the document may or may not have been saved. Your text is kept in this window, still marked as changed. "
@@ -182,8 +188,8 @@ protected:
 TEST_F(DocumentEditorManagerTest, OpensOneEditorPerDocumentAndRaisesAnOpenOne)
 {
     ASSERT_NE(manager, nullptr);
-    manager->receiveReply(
-        41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan"), MakeDocument(13, "Risk") }));
+    manager->receiveReply(41, -35, SelectRequest(12), 0, 0, OpenReply({ MakeDocument(12, "Plan") }));
+    manager->receiveReply(41, -35, SelectRequest(13), 0, 0, OpenReply({ MakeDocument(13, "Risk") }));
     ASSERT_EQ(TopLevel<DocumentEditorView>().size(), 2u);
     DocumentEditorView* plan = nullptr;
     for (DocumentEditorView* editor : TopLevel<DocumentEditorView>()) {
@@ -196,7 +202,7 @@ TEST_F(DocumentEditorManagerTest, OpensOneEditorPerDocumentAndRaisesAnOpenOne)
     ASSERT_NE(plan, nullptr);
 
     // Opened again, also through a key: raised, and it keeps the descriptor it was opened with.
-    manager->receiveReply(41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan", 0x1) }));
+    manager->receiveReply(41, -35, SelectRequest(12), 0, 0, OpenReply({ MakeDocument(12, "Plan", 0x1) }));
     brv::data::SelectDocumentKeyReply key;
     *key.add_document_key()->mutable_document_key_document() = MakeDocument(12, "Plan");
     key.mutable_document_key(0)->mutable_document_key_security_descriptor()->set_permissions(0x1);
@@ -206,30 +212,46 @@ TEST_F(DocumentEditorManagerTest, OpensOneEditorPerDocumentAndRaisesAnOpenOne)
     EXPECT_EQ(plan->getDocument().document_security_descriptor().permissions(), 0xFFFu);
 }
 
-// Whoever asked to open the document, a reply that opens nothing says that the document could not be opened.
-TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableRepliesAndSaysSo)
+// Whoever asked to open the document, a reply that opens nothing says why: the document is gone, the server
+// refused, or no usable answer came. The browser asked for one document: only that one opens, never a window for
+// every record of the reply.
+TEST_F(DocumentEditorManagerTest, OpensOnlyTheOneDocumentAskedForAndSaysWhyNothingOpened)
 {
+    const std::string plan = SelectRequest(12);
+    std::vector<brv::data::Document> many;
+    for (int id = 10; id < 15; ++id) {
+        many.push_back(MakeDocument(id, "Record"));
+    }
     const struct
     {
         const char* name;
         common::Opcode major;
         common::Opcode minor;
         std::string request;
-        common::Ercode ercode;
+        common::Ercode majorErcode;
+        common::Ercode minorErcode;
         std::string reply;
-        bool told;
+        const QString* told; // null: nothing is said
     } rows[] = {
-        { "sqlc not 0", 41, -35, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }, 7), true },
-        { "no document", 41, -35, openRequest, 0, OpenReply({}), true },
-        { "failed exchange", 41, -35, openRequest, -1, std::string(), true },
-        { "refused by the server", 41, -35, openRequest, 3, std::string(), true },
-        { "another minor", 41, -38, openRequest, 0, OpenReply({ MakeDocument(12, "Plan") }), false },
-        { "unreadable reply", 41, -35, openRequest, 0, std::string("\xff\xff\xff", 3), true },
-        { "no key", 40, -35, openRequest, 0, KeyReply(0), true },
-        { "two keys", 40, -35, openRequest, 0, KeyReply(2), true },
-        { "one key, sqlc not 0", 40, -35, openRequest, 0, KeyReply(1, 7), true },
-        { "key exchange failed", 40, -35, openRequest, -1, std::string(), true },
-        { "a keyring's keys", 40, -34, openRequest, -1, std::string(), false },
+        { "several records, the one asked for among them", 41, -35, plan, 0, 0, OpenReply(many), &NOT_OPENED },
+        { "two copies of the one asked for", 41, -35, plan, 0, 0,
+            OpenReply({ MakeDocument(12, "Plan"), MakeDocument(12, "Plan") }), &NOT_OPENED },
+        { "a document of another id", 41, -35, plan, 0, 0, OpenReply({ MakeDocument(13, "Risk") }), &NOT_OPENED },
+        { "a request that names no document", 41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(0, "Plan") }),
+            &NOT_OPENED },
+        { "unreadable reply", 41, -35, plan, 0, 0, std::string("\xff\xff\xff", 3), &NOT_OPENED },
+        { "failed exchange", 41, -35, plan, -1, 1, std::string(), &NOT_OPENED },
+        { "no document: it was deleted", 41, -35, plan, 0, 0, OpenReply({}), &NO_LONGER_EXISTS },
+        { "sqlc not 0", 41, -35, plan, 0, 0, OpenReply({ MakeDocument(12, "Plan") }, 7), &OPEN_REFUSED },
+        { "an error pair of the server's own", 41, -35, plan, 3, 0, std::string(), &OPEN_REFUSED },
+        { "another minor", 41, -38, plan, 0, 0, OpenReply({ MakeDocument(12, "Plan") }), nullptr },
+        { "no key", 40, -35, openRequest, 0, 0, KeyReply(0), &KEY_NO_LONGER_EXISTS },
+        { "two keys", 40, -35, openRequest, 0, 0, KeyReply(2), &NOT_OPENED },
+        { "unreadable keys", 40, -35, openRequest, 0, 0, std::string("\xff\xff\xff", 3), &NOT_OPENED },
+        { "one key, sqlc not 0", 40, -35, openRequest, 0, 0, KeyReply(1, 7), &OPEN_REFUSED },
+        { "key refused by the server", 40, -35, openRequest, 3, 0, std::string(), &OPEN_REFUSED },
+        { "key exchange failed", 40, -35, openRequest, -1, 1, std::string(), &NOT_OPENED },
+        { "a keyring's keys", 40, -34, openRequest, -1, 1, std::string(), nullptr },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -238,12 +260,12 @@ TEST_F(DocumentEditorManagerTest, OpensNothingForRefusedOrUnreadableRepliesAndSa
         if (row.told) {
             driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
         }
-        manager->receiveReply(row.major, row.minor, row.request, row.ercode, row.ercode == 0 ? 0 : 1, row.reply);
+        manager->receiveReply(row.major, row.minor, row.request, row.majorErcode, row.minorErcode, row.reply);
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(driver.handledCount(), row.told ? 1 : 0);
         EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
         if (row.told) {
-            EXPECT_EQ(shown.text, NOT_OPENED);
+            EXPECT_EQ(shown.text, *row.told);
         }
     }
 }
@@ -261,8 +283,8 @@ TEST_F(DocumentEditorManagerTest, OpensADocumentUnderItsKeysDescriptor)
 
 TEST_F(DocumentEditorManagerTest, ASuccessfulDeleteClosesTheDocumentsEditors)
 {
-    manager->receiveReply(
-        41, -35, openRequest, 0, 0, OpenReply({ MakeDocument(12, "Plan"), MakeDocument(13, "Risk") }));
+    manager->receiveReply(41, -35, SelectRequest(12), 0, 0, OpenReply({ MakeDocument(12, "Plan") }));
+    manager->receiveReply(41, -35, SelectRequest(13), 0, 0, OpenReply({ MakeDocument(13, "Risk") }));
     brv::data::DeleteDocumentRequest deleted;
     deleted.set_document_id(12);
     deleted.set_document_name("Plan");
@@ -466,6 +488,31 @@ TEST_F(DocumentEditorManagerTest, AnOpenOrASaveWhoseExchangeFailsSaysSoAndKeepsT
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
     }
+}
+
+// The demo server answers the open of a document deleted meanwhile (a stale row in another browser) with no
+// document, as the server's select finds none: the user learns that it no longer exists, not that the server could
+// not be reached.
+TEST_F(DocumentEditorManagerTest, OpeningADocumentDeletedMeanwhileSaysItNoLongerExists)
+{
+    DemoDocuments demo;
+    demo.directory.teachChanges(demo.server);
+    ASSERT_TRUE(application.connectAbstractViewWindow(&demo.sender));
+    brv::data::DeleteDocumentRequest deleted;
+    deleted.set_document_id(1000);
+    deleted.set_document_name("Welcome");
+    emit demo.sender.deliverRequest(7, 1, deleted.SerializeAsString());
+
+    testsupport::ModalDialogDriver driver;
+    testsupport::ModalDialogDriver::ShownMessageBox shown;
+    driver.expect(testsupport::ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+    emit demo.sender.deliverRequest(41, -35, SelectRequest(1000));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(shown.text, NO_LONGER_EXISTS);
+    EXPECT_TRUE(TopLevel<DocumentEditorView>().empty());
+    // Another document still opens.
+    emit demo.sender.deliverRequest(41, -35, SelectRequest(1001));
+    EXPECT_EQ(TopLevel<DocumentEditorView>().size(), 1u);
 }
 
 // The demo server refuses a save of a document deleted meanwhile, as the server does: the editor keeps the text and

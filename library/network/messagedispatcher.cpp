@@ -86,6 +86,8 @@ bool MessageDispatcher::dispatchMessage(Message& message)
         return fail();
     }
     const int requestSession = message.getSessionId();
+    const int requestMajorOpcode = message.getMajorOpcode();
+    const int requestMinorOpcode = message.getMinorOpcode();
     if (m_timeLimit) {
         message.setTimeLimit(*m_timeLimit);
     }
@@ -98,6 +100,12 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     }
     const unsigned char* key = SessionKey();
     if (key == nullptr || message.decrypt(key) < 0) {
+        return fail();
+    }
+    if (message.getMajorOpcode() != requestMajorOpcode || message.getMinorOpcode() != requestMinorOpcode) {
+        ACE_ERROR(
+            (LM_WARNING, ACE_TEXT("(%P|%t) MessageDispatcher: the reply to (%d, %d) comes under (%d, %d); refused\n"),
+                requestMajorOpcode, requestMinorOpcode, message.getMajorOpcode(), message.getMinorOpcode()));
         return fail();
     }
     if (!acceptsSession(requestSession, message.getSessionId())) {

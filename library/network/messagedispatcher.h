@@ -20,9 +20,10 @@ class Message;
 // makes no progress for the channel's stall time-out ends the exchange like a dropped connection. There is no
 // retry.
 //
-// The reply header's session id lies outside the sealed part, so a reply cannot move the session: a reply that
-// names another session than its request is a failed exchange, unless the dispatcher was told that this reply
-// starts or ends the session.
+// The reply header's opcodes and session id lie outside the sealed part, so a reply cannot answer another request
+// or move the session: a reply under other opcodes than its request's is a failed exchange, and so is one that
+// names another session than its request, unless the dispatcher was told that this reply starts or ends the
+// session.
 //
 // dispatch() returns only when the exchange has ended, on the calling (GUI) thread. With a waiter installed, the
 // connect, send and receive run inside the waiter, which may process other events meanwhile; an exchange asked

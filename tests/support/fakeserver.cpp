@@ -510,6 +510,10 @@ void FakeServer::serve(int connection)
     }
     if (fault.kind == FakeFault::Kind::FlipSessionIdBit) {
         out.sessionId ^= SESSION_ID_FLIPPED_BIT;
+    } else if (fault.kind == FakeFault::Kind::OtherMajorOpcode) {
+        ++out.majorOpcode;
+    } else if (fault.kind == FakeFault::Kind::OtherMinorOpcode) {
+        ++out.minorOpcode;
     }
 
     std::string bytes = EncodeHeader(out, fault.kind == FakeFault::Kind::BigEndianHeader);

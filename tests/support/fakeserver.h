@@ -82,6 +82,8 @@ struct FakeFault
         NonEmptyBody, // also writes the payload into the body part
         BigEndianHeader, // writes the reply header big-endian, with a byte order field of 0
         FlipSessionIdBit, // flips one bit of the session id in the reply header, which lies outside the sealed part
+        OtherMajorOpcode, // answers under the request's major opcode plus one
+        OtherMinorOpcode, // answers under the request's minor opcode plus one
     };
     // The five length fields of the header, in wire order.
     enum class Length

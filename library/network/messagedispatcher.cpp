@@ -116,9 +116,20 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     }
     m_majorErcode = message.getMajorErcode();
     m_minorErcode = message.getMinorErcode();
-    m_sessionId = message.getSessionId();
+    m_replySessionId = message.getSessionId();
+    // A reply that starts a session waits for its caller, which may still refuse it.
+    if (m_sessionRule != SessionRule::Starts) {
+        takeUpSession();
+    }
     m_reply = message.takeBody();
     return true;
+}
+
+void MessageDispatcher::takeUpSession()
+{
+    if (m_replySessionId) {
+        m_sessionId = *m_replySessionId;
+    }
 }
 
 bool MessageDispatcher::carry(Message& message)
@@ -166,6 +177,7 @@ bool MessageDispatcher::fail()
     m_majorErcode = FAILED_ERCODE;
     m_minorErcode = FAILED_ERCODE;
     m_reply.clear();
+    m_replySessionId.reset();
     return false;
 }
 

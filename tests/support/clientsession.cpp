@@ -82,7 +82,7 @@ ClientSession::Answer ClientSession::exchange(int majorOpcode, int minorOpcode, 
     answer.majorErcode = dispatcher.getMajorErcode();
     answer.minorErcode = dispatcher.getMinorErcode();
     answer.reply = dispatcher.getReply();
-    answer.sessionId = answer.dispatched ? MessageDispatcher::getSessionId() : m_id;
+    answer.sessionId = dispatcher.getReplySessionId().value_or(m_id);
 
     std::copy(keptKey.begin(), keptKey.end(), processKey);
     MessageDispatcher::setSessionId(keptId);

@@ -33,6 +33,7 @@ constexpr int NONCE_LENGTH = 12;
 constexpr std::uint32_t MAX_REQUEST_PART = 300u * 1024u * 1024u;
 constexpr int LISTEN_BACKLOG = 16;
 constexpr std::int32_t SESSION_ID_FLIPPED_BIT = 0x100;
+constexpr std::int32_t ERCODE_FLIPPED_BIT = 0x4;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -510,6 +511,8 @@ void FakeServer::serve(int connection)
     }
     if (fault.kind == FakeFault::Kind::FlipSessionIdBit) {
         out.sessionId ^= SESSION_ID_FLIPPED_BIT;
+    } else if (fault.kind == FakeFault::Kind::FlipMajorErcodeBit) {
+        out.majorErcode ^= ERCODE_FLIPPED_BIT;
     } else if (fault.kind == FakeFault::Kind::OtherMajorOpcode) {
         ++out.majorOpcode;
     } else if (fault.kind == FakeFault::Kind::OtherMinorOpcode) {

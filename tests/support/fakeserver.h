@@ -82,6 +82,7 @@ struct FakeFault
         NonEmptyBody, // also writes the payload into the body part
         BigEndianHeader, // writes the reply header big-endian, with a byte order field of 0
         FlipSessionIdBit, // flips one bit of the session id in the reply header, which lies outside the sealed part
+        FlipMajorErcodeBit, // flips one bit of the major error code in the reply header, outside the sealed part too
         OtherMajorOpcode, // answers under the request's major opcode plus one
         OtherMinorOpcode, // answers under the request's minor opcode plus one
     };

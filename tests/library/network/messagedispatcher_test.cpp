@@ -346,11 +346,19 @@ TEST_F(ExchangeTest, AReplyMovesTheSessionOnlyWhenItStartsOrEndsIt)
         if (c.accepted) {
             EXPECT_TRUE(dispatcher.noEr());
             EXPECT_EQ(dispatcher.getReply(), "reply");
+            EXPECT_EQ(dispatcher.getReplySessionId(), c.replySession);
+            if (c.rule == Rule::Starts) {
+                // The caller, which may still refuse the session, takes it up.
+                EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
+                dispatcher.takeUpSession();
+            }
             EXPECT_EQ(MessageDispatcher::getSessionId(), c.replySession);
         } else {
             EXPECT_EQ(dispatcher.getMajorErcode(), 1);
             EXPECT_EQ(dispatcher.getMinorErcode(), 1);
             EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_FALSE(dispatcher.getReplySessionId());
+            dispatcher.takeUpSession();
             EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
         }
     }
@@ -395,6 +403,7 @@ TEST_F(ExchangeTest, AReplyUnderOtherOpcodesThanItsRequestsIsAFailedExchange)
             EXPECT_EQ(dispatcher.getMajorErcode(), 1);
             EXPECT_EQ(dispatcher.getMinorErcode(), 1);
             EXPECT_EQ(dispatcher.getReply(), "");
+            dispatcher.takeUpSession();
             EXPECT_EQ(MessageDispatcher::getSessionId(), SESSION);
             EXPECT_TRUE(log.contains(LM_WARNING, "MessageDispatcher: the reply to (41, -35) comes under"));
         }
@@ -411,6 +420,7 @@ TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
     ASSERT_TRUE(dispatcher.dispatch());
     EXPECT_EQ(dispatcher.getReply(), "");
     EXPECT_TRUE(dispatcher.noEr());
+    dispatcher.takeUpSession();
     EXPECT_EQ(MessageDispatcher::getSessionId(), 31);
 }
 

@@ -97,6 +97,16 @@ FakeAccount Account(int id, const std::string& name, const std::string& password
     return account;
 }
 
+// A log-on reply with these three flags and nothing else.
+std::string LogOnReplyWithFlags(bool found, bool decoded, bool inserted)
+{
+    brv::data::AuthenticateUserReply result;
+    result.set_user_name_found(found);
+    result.set_user_password_decoded(decoded);
+    result.set_user_session_inserted(inserted);
+    return result.SerializeAsString();
+}
+
 // The console with its quitting counted: the event loop of the tests must go on.
 class CountingConsole : public ConsoleView
 {
@@ -523,13 +533,7 @@ TEST_F(ConsoleViewTest, ClosingBeforeLogOnQuitsWithoutAQuestion)
 // Every failed log-on shows its text and leaves the console logged off with Log on enabled.
 TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
 {
-    const auto reply = [](bool found, bool decoded, bool inserted) {
-        brv::data::AuthenticateUserReply result;
-        result.set_user_name_found(found);
-        result.set_user_password_decoded(decoded);
-        result.set_user_session_inserted(inserted);
-        return result.SerializeAsString();
-    };
+    const auto reply = LogOnReplyWithFlags;
     const QString noReply = "No reply was received from the server; please verify the following:";
     const struct
     {
@@ -602,6 +606,73 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
         EXPECT_EQ(std::count(sent.begin(), sent.end(), 39), 0) << "no words are loaded";
     }
     EXPECT_EQ(quits(), 0);
+}
+
+// A log-on that installs no session leaves no session id behind either, not even the one its reply header names
+// while the server holds that session: the next log-on goes out under the null session id and succeeds.
+TEST_F(ConsoleViewTest, AFailedLogOnLeavesNoSessionIdBehindAndTheNextLogOnSucceeds)
+{
+    constexpr int NAMED_SESSION = 5150;
+    const FakeServer::Key namedKey { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+    // Answers the log-on under a session that it opens on the server.
+    const auto underNamedSession = [&](FakeReply answer) -> FakeServer::Handler {
+        return [this, namedKey, answer](const FakeRequest&) {
+            server.openSession(NAMED_SESSION, namedKey);
+            return answer;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        FakeServer::Handler answer; // none: the log-on against the demo accounts
+        testsupport::FakeFault fault;
+        bool box;
+    } cases[] = {
+        { "a successful reply whose error code lost a bit on the way", nullptr,
+            testsupport::FakeFault::of(testsupport::FakeFault::Kind::FlipMajorErcodeBit), true },
+        { "an error pair with every flag true",
+            underNamedSession(FakeReply { 63, 0, LogOnReplyWithFlags(true, true, true) }), {}, true },
+        { "a flag that refuses", underNamedSession(FakeReply { 0, 0, LogOnReplyWithFlags(true, true, false) }), {},
+            false },
+        { "values that cannot be decrypted",
+            underNamedSession(FakeReply { 0, 0, LogOnReplyWithFlags(true, true, true) }), {}, true },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        MessageDispatcher::setSessionId(FakeServer::NULL_SESSION_ID);
+        server.clearRequests();
+        if (item.answer) {
+            server.handle(FakeLogon::AUTHENTICATE_USER, 1, item.answer);
+        } else {
+            logon.teach(server);
+        }
+        server.setFault(item.fault);
+        {
+            ModalDialogDriver driver;
+            if (item.box) {
+                driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+            }
+            ASSERT_TRUE(logOnAs("alice", AlicePassword));
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_FALSE(loggedOn());
+        EXPECT_THAT(opcodes(), ElementsAre(3));
+        EXPECT_EQ(MessageDispatcher::getSessionId(), FakeServer::NULL_SESSION_ID);
+
+        server.setFault({});
+        logon.teach(server);
+        server.clearRequests();
+        {
+            ModalDialogDriver driver;
+            ASSERT_TRUE(logOnAs("alice", AlicePassword));
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_TRUE(loggedOn());
+        ASSERT_THAT(opcodes(), ElementsAre(3, 39));
+        EXPECT_EQ(server.requests().front().header.sessionId, FakeServer::NULL_SESSION_ID);
+        EXPECT_EQ(MessageDispatcher::getSessionId(), server.requests().back().header.sessionId);
+        console->setMode(console->loggedOffMode());
+    }
 }
 
 // Every reply that is not (0, 0) is reported by the box its major code selects.

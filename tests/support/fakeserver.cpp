@@ -292,6 +292,13 @@ void FakeServer::closeSession(std::int32_t sessionId)
     m_sessionKeys.erase(sessionId);
 }
 
+std::optional<FakeServer::Key> FakeServer::sessionKey(std::int32_t sessionId) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_sessionKeys.find(sessionId);
+    return found != m_sessionKeys.end() ? std::optional<Key>(found->second) : std::nullopt;
+}
+
 std::optional<std::int32_t> FakeServer::handledSessionId() const
 {
     std::lock_guard lock(m_mutex);

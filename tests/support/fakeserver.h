@@ -178,6 +178,9 @@ public:
     // Called by a handler (the log-off): its own reply still goes out under the session's key; later requests
     // under `sessionId` are refused.
     void closeSession(std::int32_t sessionId);
+    // The key of a session the server holds; nothing for another. A handler may hand a session on to a new id
+    // with openSession under this key.
+    std::optional<Key> sessionKey(std::int32_t sessionId) const;
     // The session id in the header of the request whose handler runs now, for the handlers and what they call;
     // nothing while no handler runs.
     std::optional<std::int32_t> handledSessionId() const;

@@ -19,6 +19,7 @@
 #include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
+#include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
 #include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
@@ -336,6 +337,47 @@ TEST_F(ConsoleViewTest, ThreeFailedCodesEndTheSessionAndQuitWithoutUploadingWord
     EXPECT_EQ(boxes[2].title, "Error");
     EXPECT_THAT(opcodes(), ElementsAre(3, 72, 72, 4));
     EXPECT_FALSE(loggedOn());
+}
+
+// The multi-factor step's reply may give the session a new id: the client takes it up once the code is verified,
+// and the session's later requests go out under it. A wrong try takes up nothing, whatever its reply names: the
+// next try goes out under the log-on's id.
+TEST_F(ConsoleViewTest, AVerifiedMultiFactorCodeTakesUpTheSessionIdItsReplyNames)
+{
+    constexpr int REFUSED_TRY_SESSION = 7008;
+    constexpr int VERIFIED_SESSION = 7007;
+    // The server hands bob's session on to a new id with its key once his code is right, and closes the old one.
+    server.handle(FakeLogon::VERIFY_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
+        brv::data::VerifyMultiFactorAuthenticationAuthcodeRequest verify;
+        brv::data::VerifyMultiFactorAuthenticationAuthcodeReply reply;
+        const bool right
+            = verify.ParseFromString(request.payload) && verify.multi_factor_authentication_authcode() == BobCode;
+        reply.set_multi_factor_authentication_authcode_verified(right);
+        const std::optional<FakeServer::Key> key = server.sessionKey(request.header.sessionId);
+        if (key) {
+            server.openSession(right ? VERIFIED_SESSION : REFUSED_TRY_SESSION, *key);
+            if (right) {
+                server.closeSession(request.header.sessionId);
+            }
+        }
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::TypeAndAccept("000000"));
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    driver.expect(ModalDialogDriver::TypeAndAccept(BobCode));
+    ASSERT_TRUE(logOnAs("bob", BobPassword));
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(loggedOn());
+
+    EXPECT_THAT(opcodes(), ElementsAre(3, 72, 72, 39));
+    const std::vector<FakeRequest> requests = server.requests();
+    const int logOnSession = requests[1].header.sessionId;
+    EXPECT_NE(logOnSession, FakeServer::NULL_SESSION_ID);
+    EXPECT_EQ(requests[2].header.sessionId, logOnSession) << "the wrong try's reply moved nothing";
+    EXPECT_EQ(requests[3].header.sessionId, VERIFIED_SESSION);
+    EXPECT_TRUE(requests[3].opened);
+    EXPECT_EQ(MessageDispatcher::getSessionId(), VERIFIED_SESSION);
 }
 
 TEST_F(ConsoleViewTest, LogOffSavesEachNewWordOnceEndsTheSessionAndQuits)

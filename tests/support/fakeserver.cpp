@@ -432,10 +432,15 @@ void FakeServer::serve(int connection)
     std::optional<Key> key;
     bool inSession = false;
     {
-        // The key of the session the request names, as it stands now that the request is in.
+        // The key of the session the request names, as it stands now that the request is in; a log-on has none
+        // yet, whatever session id a client still names.
         std::lock_guard lock(m_mutex);
-        key = keyFor(request.header.sessionId);
-        inSession = m_sessionKeys.contains(request.header.sessionId);
+        if (request.header.majorOpcode == LOG_ON_MAJOR_OPCODE) {
+            key = m_key;
+        } else {
+            key = keyFor(request.header.sessionId);
+            inSession = m_sessionKeys.contains(request.header.sessionId);
+        }
     }
     if (!key) {
         request.opened = false; // a session the server does not hold: refused, even when empty

@@ -139,7 +139,9 @@ struct FakeFault
 // reply sealed under that key with that session id; a request with the null session id (a log-on, an account
 // recovery) goes under the logged-off key of setKey, and a request under any other session id is refused: recorded
 // as not opened and closed without an answer, as a server does that holds no key for it. While no session is open
-// the server has the one key of setKey for every request, whatever its header says.
+// the server has the one key of setKey for every request, whatever its header says. A log-on (major opcode 3) is
+// made before there is a session key, so it always goes under the logged-off key, whatever session id its header
+// names, and its reply names the session it opened, else the server's session id.
 class FakeServer
 {
 public:
@@ -148,6 +150,7 @@ public:
     using Observer = std::function<void(const FakeRequest&, const FakeReply*)>;
 
     static constexpr std::int32_t NULL_SESSION_ID = -2147483647 - 1;
+    static constexpr std::int32_t LOG_ON_MAJOR_OPCODE = 3;
 
     // Listens on 127.0.0.1 at `port`, or at a free port when it is 0; throws std::runtime_error when it cannot.
     explicit FakeServer(std::uint16_t port = 0);

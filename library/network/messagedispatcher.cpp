@@ -86,6 +86,8 @@ bool MessageDispatcher::dispatchMessage(Message& message)
         return fail();
     }
     const int requestSession = message.getSessionId();
+    const int requestMajorOpcode = message.getMajorOpcode();
+    const int requestMinorOpcode = message.getMinorOpcode();
     if (m_timeLimit) {
         message.setTimeLimit(*m_timeLimit);
     }
@@ -100,6 +102,12 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     if (key == nullptr || message.decrypt(key) < 0) {
         return fail();
     }
+    if (message.getMajorOpcode() != requestMajorOpcode || message.getMinorOpcode() != requestMinorOpcode) {
+        ACE_ERROR(
+            (LM_WARNING, ACE_TEXT("(%P|%t) MessageDispatcher: the reply to (%d, %d) comes under (%d, %d); refused\n"),
+                requestMajorOpcode, requestMinorOpcode, message.getMajorOpcode(), message.getMinorOpcode()));
+        return fail();
+    }
     if (!acceptsSession(requestSession, message.getSessionId())) {
         ACE_ERROR((LM_WARNING,
             ACE_TEXT("(%P|%t) MessageDispatcher: the reply to (%d, %d) names session %d, its request %d; refused\n"),
@@ -108,9 +116,20 @@ bool MessageDispatcher::dispatchMessage(Message& message)
     }
     m_majorErcode = message.getMajorErcode();
     m_minorErcode = message.getMinorErcode();
-    m_sessionId = message.getSessionId();
+    m_replySessionId = message.getSessionId();
+    // A reply that starts a session waits for its caller, which may still refuse it.
+    if (m_sessionRule != SessionRule::Starts) {
+        takeUpSession();
+    }
     m_reply = message.takeBody();
     return true;
+}
+
+void MessageDispatcher::takeUpSession()
+{
+    if (m_replySessionId) {
+        m_sessionId = *m_replySessionId;
+    }
 }
 
 bool MessageDispatcher::carry(Message& message)
@@ -158,6 +177,7 @@ bool MessageDispatcher::fail()
     m_majorErcode = FAILED_ERCODE;
     m_minorErcode = FAILED_ERCODE;
     m_reply.clear();
+    m_replySessionId.reset();
     return false;
 }
 

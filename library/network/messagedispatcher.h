@@ -20,9 +20,11 @@ class Message;
 // makes no progress for the channel's stall time-out ends the exchange like a dropped connection. There is no
 // retry.
 //
-// The reply header's session id lies outside the sealed part, so a reply cannot move the session: a reply that
-// names another session than its request is a failed exchange, unless the dispatcher was told that this reply
-// starts or ends the session.
+// The reply header's opcodes and session id lie outside the sealed part, so a reply cannot answer another request
+// or move the session: a reply under other opcodes than its request's is a failed exchange, and so is one that
+// names another session than its request, unless the dispatcher was told that this reply starts or ends the
+// session. A reply that starts the session installs nothing by itself: its caller judges it and takes its session
+// up, so that a refused log-on leaves the session id as it was before the attempt.
 //
 // dispatch() returns only when the exchange has ended, on the calling (GUI) thread. With a waiter installed, the
 // connect, send and receive run inside the waiter, which may process other events meanwhile; an exchange asked
@@ -35,7 +37,7 @@ public:
     enum class SessionRule
     {
         Same, // the request's: every exchange inside a session
-        Starts, // any, which becomes the session id: the log-on and its multi-factor step
+        Starts, // any, taken up as the session id by its caller: the log-on and its multi-factor step
         Ends, // the request's or the null id, which becomes the session id: the end of the session
     };
 
@@ -49,10 +51,17 @@ public:
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
 
     // True only when every step succeeded; then the error codes and the reply are the server's, and the reply's
-    // session id, as the session rule allows it, is the process-wide session id.
+    // session id, as the session rule allows it, is the process-wide session id (under the rule Starts, once the
+    // caller takes it up).
     bool dispatch();
     // Connects, sends, receives and opens an envelope already built and sealed.
     bool dispatchMessage(Message& message);
+
+    // The session id of the reply of a successful exchange; nothing otherwise.
+    std::optional<int> getReplySessionId() const { return m_replySessionId; }
+    // Makes the session id of the reply of a successful exchange the process-wide session id; nothing after a
+    // failed one. For a reply under the rule Starts, once its caller has accepted the session it starts.
+    void takeUpSession();
 
     int getMajorErcode() const { return m_majorErcode; }
     int getMinorErcode() const { return m_minorErcode; }
@@ -100,6 +109,7 @@ private:
     int m_majorErcode = FAILED_ERCODE;
     int m_minorErcode = FAILED_ERCODE;
     std::string m_reply;
+    std::optional<int> m_replySessionId;
 
     // The error codes of an exchange that has not succeeded.
     static constexpr int FAILED_ERCODE = 1;

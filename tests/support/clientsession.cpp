@@ -37,9 +37,11 @@ ClientSession::ClientSession(const Key& key, std::int32_t id)
     , m_id(id)
 { }
 
-ClientSession ClientSession::logOn(const std::string& userName, const std::string& password)
+ClientSession ClientSession::logOn(
+    const std::string& userName, const std::string& password, std::int32_t requestSessionId)
 {
-    ClientSession session; // the all-zero key and the null session id of a client before its log-on
+    ClientSession session; // the all-zero key of a client before its log-on
+    session.m_id = requestSessionId;
     AuthenticateUserClientPkiHandler handler;
     handler.setUserNameHash(HashUserName(userName));
     handler.setUserPasswordHash(HashPassword(password));
@@ -82,7 +84,7 @@ ClientSession::Answer ClientSession::exchange(int majorOpcode, int minorOpcode, 
     answer.majorErcode = dispatcher.getMajorErcode();
     answer.minorErcode = dispatcher.getMinorErcode();
     answer.reply = dispatcher.getReply();
-    answer.sessionId = answer.dispatched ? MessageDispatcher::getSessionId() : m_id;
+    answer.sessionId = dispatcher.getReplySessionId().value_or(m_id);
 
     std::copy(keptKey.begin(), keptKey.end(), processKey);
     MessageDispatcher::setSessionId(keptId);

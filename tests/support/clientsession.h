@@ -32,9 +32,10 @@ public:
         std::int32_t sessionId = NULL_SESSION_ID; // the one the reply header carried
     };
 
-    // Logs on with the user name and password as typed; a refused log-on gives a session that is not logged on,
-    // with the log-on's answer.
-    static ClientSession logOn(const std::string& userName, const std::string& password);
+    // Logs on with the user name and password as typed, the request naming `requestSessionId` (a client may still
+    // name an earlier session); a refused log-on gives a session that is not logged on, with the log-on's answer.
+    static ClientSession logOn(
+        const std::string& userName, const std::string& password, std::int32_t requestSessionId = NULL_SESSION_ID);
     // A session as a client holds it, for requests under a key or a session id that the server did not hand out.
     ClientSession(const Key& key, std::int32_t id);
 

@@ -172,4 +172,36 @@ TEST_F(FakeLogonSessionTest, KeepsOneSessionKeyPerLogOnSoThatTwoUsersExchangeAtO
     EXPECT_EQ(logon.loggedOnUser(), 1) << "outside a request: the user whose session is still open";
 }
 
+// A log-on is made before there is a session key: the server opens it under the all-zero key whatever session id
+// its header still names, even one that the server holds, and answers it under the session it opens, or under
+// none when it refuses.
+TEST_F(FakeLogonSessionTest, OpensALogOnUnderTheAllZeroKeyWhateverSessionItNames)
+{
+    const ClientSession alice = ClientSession::logOn("alice", ALICE_PASSWORD);
+    ASSERT_TRUE(alice.loggedOn());
+    const struct
+    {
+        const char* name;
+        std::int32_t named;
+    } rows[] = {
+        { "alice's open session", alice.id() },
+        { "a session the server never held", 4242 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ClientSession bob = ClientSession::logOn("bob", BOB_PASSWORD, row.named);
+        EXPECT_EQ(server.requests().back().header.sessionId, row.named);
+        ASSERT_TRUE(bob.loggedOn());
+        EXPECT_NE(bob.id(), alice.id());
+        EXPECT_EQ(bob.logOnAnswer().sessionId, bob.id());
+
+        const ClientSession refused = ClientSession::logOn("bob", "wrong", row.named);
+        EXPECT_FALSE(refused.loggedOn());
+        ASSERT_TRUE(refused.logOnAnswer().dispatched);
+        EXPECT_EQ(refused.logOnAnswer().majorErcode, FakeLogon::BAD_PASSWORD_ERCODE);
+        EXPECT_EQ(refused.logOnAnswer().sessionId, FakeServer::NULL_SESSION_ID);
+    }
+    EXPECT_TRUE(alice.exchange(FakeLogon::SELECT_DICTIONARY, 1, "").dispatched) << "alice's session goes on";
+}
+
 } // namespace

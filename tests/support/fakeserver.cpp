@@ -33,6 +33,7 @@ constexpr int NONCE_LENGTH = 12;
 constexpr std::uint32_t MAX_REQUEST_PART = 300u * 1024u * 1024u;
 constexpr int LISTEN_BACKLOG = 16;
 constexpr std::int32_t SESSION_ID_FLIPPED_BIT = 0x100;
+constexpr std::int32_t ERCODE_FLIPPED_BIT = 0x4;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -291,6 +292,13 @@ void FakeServer::closeSession(std::int32_t sessionId)
     m_sessionKeys.erase(sessionId);
 }
 
+std::optional<FakeServer::Key> FakeServer::sessionKey(std::int32_t sessionId) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_sessionKeys.find(sessionId);
+    return found != m_sessionKeys.end() ? std::optional<Key>(found->second) : std::nullopt;
+}
+
 std::optional<std::int32_t> FakeServer::handledSessionId() const
 {
     std::lock_guard lock(m_mutex);
@@ -424,10 +432,15 @@ void FakeServer::serve(int connection)
     std::optional<Key> key;
     bool inSession = false;
     {
-        // The key of the session the request names, as it stands now that the request is in.
+        // The key of the session the request names, as it stands now that the request is in; a log-on has none
+        // yet, whatever session id a client still names.
         std::lock_guard lock(m_mutex);
-        key = keyFor(request.header.sessionId);
-        inSession = m_sessionKeys.contains(request.header.sessionId);
+        if (request.header.majorOpcode == LOG_ON_MAJOR_OPCODE) {
+            key = m_key;
+        } else {
+            key = keyFor(request.header.sessionId);
+            inSession = m_sessionKeys.contains(request.header.sessionId);
+        }
     }
     if (!key) {
         request.opened = false; // a session the server does not hold: refused, even when empty
@@ -510,6 +523,12 @@ void FakeServer::serve(int connection)
     }
     if (fault.kind == FakeFault::Kind::FlipSessionIdBit) {
         out.sessionId ^= SESSION_ID_FLIPPED_BIT;
+    } else if (fault.kind == FakeFault::Kind::FlipMajorErcodeBit) {
+        out.majorErcode ^= ERCODE_FLIPPED_BIT;
+    } else if (fault.kind == FakeFault::Kind::OtherMajorOpcode) {
+        ++out.majorOpcode;
+    } else if (fault.kind == FakeFault::Kind::OtherMinorOpcode) {
+        ++out.minorOpcode;
     }
 
     std::string bytes = EncodeHeader(out, fault.kind == FakeFault::Kind::BigEndianHeader);

@@ -82,6 +82,9 @@ struct FakeFault
         NonEmptyBody, // also writes the payload into the body part
         BigEndianHeader, // writes the reply header big-endian, with a byte order field of 0
         FlipSessionIdBit, // flips one bit of the session id in the reply header, which lies outside the sealed part
+        FlipMajorErcodeBit, // flips one bit of the major error code in the reply header, outside the sealed part too
+        OtherMajorOpcode, // answers under the request's major opcode plus one
+        OtherMinorOpcode, // answers under the request's minor opcode plus one
     };
     // The five length fields of the header, in wire order.
     enum class Length
@@ -136,7 +139,9 @@ struct FakeFault
 // reply sealed under that key with that session id; a request with the null session id (a log-on, an account
 // recovery) goes under the logged-off key of setKey, and a request under any other session id is refused: recorded
 // as not opened and closed without an answer, as a server does that holds no key for it. While no session is open
-// the server has the one key of setKey for every request, whatever its header says.
+// the server has the one key of setKey for every request, whatever its header says. A log-on (major opcode 3) is
+// made before there is a session key, so it always goes under the logged-off key, whatever session id its header
+// names, and its reply names the session it opened, else the server's session id.
 class FakeServer
 {
 public:
@@ -145,6 +150,7 @@ public:
     using Observer = std::function<void(const FakeRequest&, const FakeReply*)>;
 
     static constexpr std::int32_t NULL_SESSION_ID = -2147483647 - 1;
+    static constexpr std::int32_t LOG_ON_MAJOR_OPCODE = 3;
 
     // Listens on 127.0.0.1 at `port`, or at a free port when it is 0; throws std::runtime_error when it cannot.
     explicit FakeServer(std::uint16_t port = 0);
@@ -175,6 +181,9 @@ public:
     // Called by a handler (the log-off): its own reply still goes out under the session's key; later requests
     // under `sessionId` are refused.
     void closeSession(std::int32_t sessionId);
+    // The key of a session the server holds; nothing for another. A handler may hand a session on to a new id
+    // with openSession under this key.
+    std::optional<Key> sessionKey(std::int32_t sessionId) const;
     // The session id in the header of the request whose handler runs now, for the handlers and what they call;
     // nothing while no handler runs.
     std::optional<std::int32_t> handledSessionId() const;

@@ -114,7 +114,8 @@ void ServerComponent::receiveRequest(
 void ServerComponent::authenticateUserRequestHandler(int majorOpcode, int minorOpcode, const std::string& request)
 {
     MessageDispatcher dispatcher(majorOpcode, minorOpcode, request);
-    // The log-on's reply starts the session.
+    // The log-on's reply may name any session; the client takes up only the session id among the values of a
+    // session installed whole, never the reply header's, so that a refused log-on leaves the id as it was.
     dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     if (!dispatcher.dispatch()) {
         emit deliverReply(majorOpcode, minorOpcode, request, common::ercode::EXCHANGE_FAILED_MAJOR,

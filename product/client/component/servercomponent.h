@@ -20,7 +20,7 @@ public slots:
 public:
     // Exchanges the log-on request without a wait cursor. The reply goes up with the codes (0, 0) and all three of
     // its flags true only when the session it carries was installed whole; a reply that reports success but
-    // cannot be installed goes up as a failed exchange.
+    // cannot be installed goes up as a failed exchange. Any other reply leaves the session id as it was.
     void authenticateUserRequestHandler(int majorOpcode, int minorOpcode, const std::string& request);
     // Stamps the message's modification date with the current UTC time and exchanges the stamped request; the
     // reply echoes the stamped bytes. A request that does not parse is not sent and is answered as a failed

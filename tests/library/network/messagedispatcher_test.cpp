@@ -37,6 +37,9 @@ using testsupport::FakeServer;
 namespace {
 
 constexpr int NULL_SESSION = std::numeric_limits<int>::min();
+// A session that the client is in.
+constexpr int SESSION = 4711;
+using Rule = MessageDispatcher::SessionRule;
 constexpr int OPCODE = 41;
 constexpr int MINOR_OPCODE = -35;
 constexpr std::size_t MIN_SIZE_NEVER_SEALED_TO_ITSELF = 4;
@@ -305,8 +308,6 @@ TEST_F(ExchangeTest, ReplyErrorCodeOneReadsAsZeroMajorAndMinorApart)
 // name another one than its request.
 TEST_F(ExchangeTest, AReplyMovesTheSessionOnlyWhenItStartsOrEndsIt)
 {
-    using Rule = MessageDispatcher::SessionRule;
-    constexpr int SESSION = 4711;
     const struct
     {
         const char* name;
@@ -345,12 +346,66 @@ TEST_F(ExchangeTest, AReplyMovesTheSessionOnlyWhenItStartsOrEndsIt)
         if (c.accepted) {
             EXPECT_TRUE(dispatcher.noEr());
             EXPECT_EQ(dispatcher.getReply(), "reply");
+            EXPECT_EQ(dispatcher.getReplySessionId(), c.replySession);
+            if (c.rule == Rule::Starts) {
+                // The caller, which may still refuse the session, takes it up.
+                EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
+                dispatcher.takeUpSession();
+            }
             EXPECT_EQ(MessageDispatcher::getSessionId(), c.replySession);
         } else {
             EXPECT_EQ(dispatcher.getMajorErcode(), 1);
             EXPECT_EQ(dispatcher.getMinorErcode(), 1);
             EXPECT_EQ(dispatcher.getReply(), "");
+            EXPECT_FALSE(dispatcher.getReplySessionId());
+            dispatcher.takeUpSession();
             EXPECT_EQ(MessageDispatcher::getSessionId(), c.requestSession);
+        }
+    }
+}
+
+// The reply header's opcodes lie outside the sealed part too: a reply under other opcodes answers no request of
+// this client, whatever session it names.
+TEST_F(ExchangeTest, AReplyUnderOtherOpcodesThanItsRequestsIsAFailedExchange)
+{
+    const struct
+    {
+        const char* name;
+        FakeFault fault;
+        Rule rule;
+        int replySession;
+        bool accepted;
+    } cases[] = {
+        { "the request's opcodes", {}, Rule::Same, SESSION, true },
+        { "another major opcode", FakeFault::of(FakeFault::Kind::OtherMajorOpcode), Rule::Same, SESSION, false },
+        { "another minor opcode", FakeFault::of(FakeFault::Kind::OtherMinorOpcode), Rule::Same, SESSION, false },
+        { "another major opcode on a reply that starts a session", FakeFault::of(FakeFault::Kind::OtherMajorOpcode),
+            Rule::Starts, 12, false },
+        { "another minor opcode on the end of the session", FakeFault::of(FakeFault::Kind::OtherMinorOpcode),
+            Rule::Ends, NULL_SESSION, false },
+    };
+    server.handle(OPCODE, MINOR_OPCODE, [](const FakeRequest&) { return FakeReply { 0, 0, "reply" }; });
+    const std::string request = "r";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageDispatcher::setSessionId(SESSION);
+        server.setSessionId(c.replySession);
+        server.setFault(c.fault);
+        testsupport::AceLogCapture log;
+        MessageDispatcher dispatcher(OPCODE, MINOR_OPCODE, request);
+        dispatcher.setSessionRule(c.rule);
+
+        EXPECT_EQ(dispatcher.dispatch(), c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(dispatcher.noEr());
+            EXPECT_EQ(dispatcher.getReply(), "reply");
+        } else {
+            EXPECT_EQ(dispatcher.getMajorErcode(), 1);
+            EXPECT_EQ(dispatcher.getMinorErcode(), 1);
+            EXPECT_EQ(dispatcher.getReply(), "");
+            dispatcher.takeUpSession();
+            EXPECT_EQ(MessageDispatcher::getSessionId(), SESSION);
+            EXPECT_TRUE(log.contains(LM_WARNING, "MessageDispatcher: the reply to (41, -35) comes under"));
         }
     }
 }
@@ -365,6 +420,7 @@ TEST_F(ExchangeTest, EmptyReplyPayloadSucceedsAndStillGivesTheSessionId)
     ASSERT_TRUE(dispatcher.dispatch());
     EXPECT_EQ(dispatcher.getReply(), "");
     EXPECT_TRUE(dispatcher.noEr());
+    dispatcher.takeUpSession();
     EXPECT_EQ(MessageDispatcher::getSessionId(), 31);
 }
 

@@ -349,14 +349,19 @@ bool ConsoleView::verifyMultiFactorCode()
         return false;
     }
     MessageDispatcher dispatcher(VERIFY_MULTI_FACTOR_OPCODE, DIRECT_MINOR_OPCODE, bytes);
-    // The log-on's second step may give the session its id.
+    // The log-on's second step may give the session its id; a wrong try keeps the log-on's, under which the next
+    // try and the end of the session go out.
     dispatcher.setSessionRule(MessageDispatcher::SessionRule::Starts);
     if (!dispatcher.dispatch()) {
         return false;
     }
     brv::data::VerifyMultiFactorAuthenticationAuthcodeReply reply;
-    return reply.ParseFromString(dispatcher.getReply()) && reply.has_multi_factor_authentication_authcode_verified()
-        && reply.multi_factor_authentication_authcode_verified();
+    if (!reply.ParseFromString(dispatcher.getReply()) || !reply.has_multi_factor_authentication_authcode_verified()
+        || !reply.multi_factor_authentication_authcode_verified()) {
+        return false;
+    }
+    dispatcher.takeUpSession();
+    return true;
 }
 
 void ConsoleView::finishLogOn()

@@ -59,7 +59,8 @@ protected:
     virtual void quitApplication();
 
 private:
-    // One try at the multi-factor code: true when the server verified it.
+    // One try at the multi-factor code: true when the server verified it; then the session id its reply names is the
+    // session's.
     bool verifyMultiFactorCode();
     void finishLogOn();
     void loadDictionaryWords();

@@ -42,8 +42,11 @@ const FakeServer::Key SESSION_KEY { 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x
     0xee, 0xff };
 const std::string SESSION_KEY_TEXT = "\\x00112233445566778899AAbbCCddEEff";
 constexpr int SESSION_ID = 4711;
-// The session id that the fake server writes into every reply header; the transport takes it from the log-on.
+// The session id that the fake server writes into every reply header; the log-on takes up the one among its
+// values instead.
 constexpr int HEADER_SESSION_ID = 17;
+// The client's session id when a test begins.
+constexpr int SESSION_ID_BEFORE = 0;
 
 // The plain texts of a log-on reply's encrypted pairs, by value name ("server_time_stamp" for
 // encrypted_server_time_stamp); the flags are set apart.
@@ -124,7 +127,7 @@ protected:
         RegistrySingleton::instance()->clear();
         MessageDispatcher::setServerName("127.0.0.1");
         MessageDispatcher::setServerPort(server.port());
-        MessageDispatcher::setSessionId(0);
+        MessageDispatcher::setSessionId(SESSION_ID_BEFORE);
         server.setSessionId(HEADER_SESSION_ID);
         QObject::connect(&component, &Component::deliverReply, &above, &Component::receiveReply);
         QObject::connect(&component, &Component::deliverEvent, &above, &Component::receiveEvent);
@@ -142,11 +145,12 @@ protected:
         server.handle(3, 1, [=](const FakeRequest&) { return FakeReply { majorErcode, minorErcode, reply }; });
     }
 
+    // Nothing of the reply is installed, not even the session id its header names.
     void expectNoSession()
     {
         EXPECT_EQ(InstalledKey(), ZERO_KEY);
         EXPECT_FALSE(RegistrySingleton::instance()->getUser().has_user_id());
-        EXPECT_NE(MessageDispatcher::getSessionId(), SESSION_ID);
+        EXPECT_EQ(MessageDispatcher::getSessionId(), SESSION_ID_BEFORE);
     }
 
     testsupport::TemporarySettings settings;

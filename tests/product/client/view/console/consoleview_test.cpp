@@ -19,6 +19,7 @@
 #include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
 #include "schema/updateuserrequest3.pb.h"
+#include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
 #include "tests/support/demoids.h"
 #include "tests/support/fakedirectory.h"
@@ -95,6 +96,16 @@ FakeAccount Account(int id, const std::string& name, const std::string& password
     account.emailAddress = name + "@example.org";
     account.multiFactorCode = code;
     return account;
+}
+
+// A log-on reply with these three flags and nothing else.
+std::string LogOnReplyWithFlags(bool found, bool decoded, bool inserted)
+{
+    brv::data::AuthenticateUserReply result;
+    result.set_user_name_found(found);
+    result.set_user_password_decoded(decoded);
+    result.set_user_session_inserted(inserted);
+    return result.SerializeAsString();
 }
 
 // The console with its quitting counted: the event loop of the tests must go on.
@@ -328,6 +339,47 @@ TEST_F(ConsoleViewTest, ThreeFailedCodesEndTheSessionAndQuitWithoutUploadingWord
     EXPECT_FALSE(loggedOn());
 }
 
+// The multi-factor step's reply may give the session a new id: the client takes it up once the code is verified,
+// and the session's later requests go out under it. A wrong try takes up nothing, whatever its reply names: the
+// next try goes out under the log-on's id.
+TEST_F(ConsoleViewTest, AVerifiedMultiFactorCodeTakesUpTheSessionIdItsReplyNames)
+{
+    constexpr int REFUSED_TRY_SESSION = 7008;
+    constexpr int VERIFIED_SESSION = 7007;
+    // The server hands bob's session on to a new id with its key once his code is right, and closes the old one.
+    server.handle(FakeLogon::VERIFY_MULTI_FACTOR, 1, [this](const FakeRequest& request) {
+        brv::data::VerifyMultiFactorAuthenticationAuthcodeRequest verify;
+        brv::data::VerifyMultiFactorAuthenticationAuthcodeReply reply;
+        const bool right
+            = verify.ParseFromString(request.payload) && verify.multi_factor_authentication_authcode() == BobCode;
+        reply.set_multi_factor_authentication_authcode_verified(right);
+        const std::optional<FakeServer::Key> key = server.sessionKey(request.header.sessionId);
+        if (key) {
+            server.openSession(right ? VERIFIED_SESSION : REFUSED_TRY_SESSION, *key);
+            if (right) {
+                server.closeSession(request.header.sessionId);
+            }
+        }
+        return FakeReply { 0, 0, reply.SerializeAsString() };
+    });
+    ModalDialogDriver driver;
+    driver.expect(ModalDialogDriver::TypeAndAccept("000000"));
+    driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+    driver.expect(ModalDialogDriver::TypeAndAccept(BobCode));
+    ASSERT_TRUE(logOnAs("bob", BobPassword));
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(loggedOn());
+
+    EXPECT_THAT(opcodes(), ElementsAre(3, 72, 72, 39));
+    const std::vector<FakeRequest> requests = server.requests();
+    const int logOnSession = requests[1].header.sessionId;
+    EXPECT_NE(logOnSession, FakeServer::NULL_SESSION_ID);
+    EXPECT_EQ(requests[2].header.sessionId, logOnSession) << "the wrong try's reply moved nothing";
+    EXPECT_EQ(requests[3].header.sessionId, VERIFIED_SESSION);
+    EXPECT_TRUE(requests[3].opened);
+    EXPECT_EQ(MessageDispatcher::getSessionId(), VERIFIED_SESSION);
+}
+
 TEST_F(ConsoleViewTest, LogOffSavesEachNewWordOnceEndsTheSessionAndQuits)
 {
     {
@@ -523,13 +575,7 @@ TEST_F(ConsoleViewTest, ClosingBeforeLogOnQuitsWithoutAQuestion)
 // Every failed log-on shows its text and leaves the console logged off with Log on enabled.
 TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
 {
-    const auto reply = [](bool found, bool decoded, bool inserted) {
-        brv::data::AuthenticateUserReply result;
-        result.set_user_name_found(found);
-        result.set_user_password_decoded(decoded);
-        result.set_user_session_inserted(inserted);
-        return result.SerializeAsString();
-    };
+    const auto reply = LogOnReplyWithFlags;
     const QString noReply = "No reply was received from the server; please verify the following:";
     const struct
     {
@@ -602,6 +648,73 @@ TEST_F(ConsoleViewTest, AFailedLogOnLeavesTheConsoleLoggedOff)
         EXPECT_EQ(std::count(sent.begin(), sent.end(), 39), 0) << "no words are loaded";
     }
     EXPECT_EQ(quits(), 0);
+}
+
+// A log-on that installs no session leaves no session id behind either, not even the one its reply header names
+// while the server holds that session: the next log-on goes out under the null session id and succeeds.
+TEST_F(ConsoleViewTest, AFailedLogOnLeavesNoSessionIdBehindAndTheNextLogOnSucceeds)
+{
+    constexpr int NAMED_SESSION = 5150;
+    const FakeServer::Key namedKey { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+    // Answers the log-on under a session that it opens on the server.
+    const auto underNamedSession = [&](FakeReply answer) -> FakeServer::Handler {
+        return [this, namedKey, answer](const FakeRequest&) {
+            server.openSession(NAMED_SESSION, namedKey);
+            return answer;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        FakeServer::Handler answer; // none: the log-on against the demo accounts
+        testsupport::FakeFault fault;
+        bool box;
+    } cases[] = {
+        { "a successful reply whose error code lost a bit on the way", nullptr,
+            testsupport::FakeFault::of(testsupport::FakeFault::Kind::FlipMajorErcodeBit), true },
+        { "an error pair with every flag true",
+            underNamedSession(FakeReply { 63, 0, LogOnReplyWithFlags(true, true, true) }), {}, true },
+        { "a flag that refuses", underNamedSession(FakeReply { 0, 0, LogOnReplyWithFlags(true, true, false) }), {},
+            false },
+        { "values that cannot be decrypted",
+            underNamedSession(FakeReply { 0, 0, LogOnReplyWithFlags(true, true, true) }), {}, true },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        MessageDispatcher::setSessionId(FakeServer::NULL_SESSION_ID);
+        server.clearRequests();
+        if (item.answer) {
+            server.handle(FakeLogon::AUTHENTICATE_USER, 1, item.answer);
+        } else {
+            logon.teach(server);
+        }
+        server.setFault(item.fault);
+        {
+            ModalDialogDriver driver;
+            if (item.box) {
+                driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+            }
+            ASSERT_TRUE(logOnAs("alice", AlicePassword));
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_FALSE(loggedOn());
+        EXPECT_THAT(opcodes(), ElementsAre(3));
+        EXPECT_EQ(MessageDispatcher::getSessionId(), FakeServer::NULL_SESSION_ID);
+
+        server.setFault({});
+        logon.teach(server);
+        server.clearRequests();
+        {
+            ModalDialogDriver driver;
+            ASSERT_TRUE(logOnAs("alice", AlicePassword));
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_TRUE(loggedOn());
+        ASSERT_THAT(opcodes(), ElementsAre(3, 39));
+        EXPECT_EQ(server.requests().front().header.sessionId, FakeServer::NULL_SESSION_ID);
+        EXPECT_EQ(MessageDispatcher::getSessionId(), server.requests().back().header.sessionId);
+        console->setMode(console->loggedOffMode());
+    }
 }
 
 // Every reply that is not (0, 0) is reported by the box its major code selects.

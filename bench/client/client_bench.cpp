@@ -3,13 +3,16 @@
 // table, the application component and the console, which waits for the dictionary before it shows), and one
 // log-on from a logged-off console against the fake server (hashing, RSA encryption of the request, the exchange,
 // RSA decryption of the session and the user, the dictionary words) beside the RSA operations that it makes, on
-// the same keys. Settings go to a temporary store. Whole-process start-up and memory: tools/time-start-up.sh.
+// the same keys. Every exchange waits in the client's exchange waiter, installed as the client installs it. Settings
+// go to a temporary store. Whole-process start-up and memory: tools/time-start-up.sh.
 
 #include "bench/support/floorreporter.h"
 #include "library/core/lib/registry.h"
 #include "library/core/lib/timezonedatabase.h"
 #include "library/core/lib/utils.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/gui/spellchecker.h"
+#include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
 #include "library/security/pkihandler.h"
 #include "library/security/securitysettings.h"
@@ -185,5 +188,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     resources::InitClientResources();
-    return benchsupport::RunWithFloors(argc, argv, { { "BM_LogOnExchange", "BM_LogOnRsaOperations" } });
+    // As the client does: made after the application object and gone before it.
+    ExchangeWaiter exchangeWaiter;
+    MessageDispatcher::setWaiter(&exchangeWaiter);
+    const int result = benchsupport::RunWithFloors(argc, argv, { { "BM_LogOnExchange", "BM_LogOnRsaOperations" } });
+    MessageDispatcher::setWaiter(nullptr);
+    return result;
 }

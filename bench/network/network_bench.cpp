@@ -3,6 +3,8 @@
 // - BM_EnvelopeExchange goes through the client's dispatcher to a minimal envelope server written here, which
 //   reads a request's header and parts and writes the same bytes back (they open under the same key as they were
 //   sealed), so that the server's side costs what a raw echo costs;
+// - BM_WaitedEnvelopeExchange is that exchange waited for by the client's exchange waiter, installed as the client
+//   installs it (after the application object), which carries the exchange off the calling thread;
 // - BM_ExchangeFloor is the raw loopback TCP round trip of the same payload (connect, write, echo, close) plus
 //   the two AES-GCM passes that the client must make, on the same bytes;
 // - BM_RawTcpRoundTrip is that round trip alone;
@@ -11,6 +13,7 @@
 // Run it pinned to one core (see the read-me): unpinned loopback timings jump between two levels.
 
 #include "bench/support/floorreporter.h"
+#include "library/gui/exchangewaiter.h"
 #include "library/network/message.h"
 #include "library/network/messagedispatcher.h"
 #include "library/network/messageheader.h"
@@ -18,6 +21,8 @@
 #include "tests/support/fakeserver.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -224,6 +229,18 @@ void BM_EnvelopeExchange(benchmark::State& state)
 }
 BENCHMARK(BM_EnvelopeExchange)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
 
+void BM_WaitedEnvelopeExchange(benchmark::State& state)
+{
+    ExchangeWaiter waiter;
+    MessageDispatcher::setWaiter(&waiter);
+    {
+        LoopbackServer server(EnvelopeEcho());
+        TimeExchanges(state, server.port());
+    }
+    MessageDispatcher::setWaiter(nullptr);
+}
+BENCHMARK(BM_WaitedEnvelopeExchange)->Arg(SMALL_PAYLOAD)->Arg(LARGE_PAYLOAD)->UseRealTime();
+
 // The raw round trip of the payload and the client's two cipher passes over it, sealing before the write and
 // opening after the read, into buffers made once.
 void BM_ExchangeFloor(benchmark::State& state)
@@ -287,7 +304,11 @@ BENCHMARK(BM_Open)->Arg(KIBIBYTE)->Arg(LARGE_PAYLOAD);
 
 int main(int argc, char** argv)
 {
+    // The waiter waits in the window system's event loop.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return benchsupport::RunWithFloors(argc, argv,
         { { "BM_EnvelopeExchange", "BM_ExchangeFloor" }, { "BM_EnvelopeExchange", "BM_RawTcpRoundTrip" },
-            { "BM_DispatchRoundTrip", "BM_ExchangeFloor" } });
+            { "BM_WaitedEnvelopeExchange", "BM_EnvelopeExchange" },
+            { "BM_WaitedEnvelopeExchange", "BM_RawTcpRoundTrip" }, { "BM_DispatchRoundTrip", "BM_ExchangeFloor" } });
 }

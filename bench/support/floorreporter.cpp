@@ -60,11 +60,13 @@ void FloorReporter::Finalize()
                 continue;
             }
             if (!header) {
-                std::printf("\n%-52s %14s %-52s %14s %7s\n", "figure", "time (us)", "floor", "time (us)", "ratio");
+                std::printf("\n%-52s %14s %-52s %14s %7s %12s\n", "figure", "time (us)", "floor", "time (us)", "ratio",
+                    "added (us)");
                 header = true;
             }
-            std::printf("%-52s %14.1f %-52s %14.1f %7.2f\n", name.c_str(), nanoseconds / 1e3, floor->first.c_str(),
-                floor->second / 1e3, nanoseconds / floor->second);
+            std::printf("%-52s %14.1f %-52s %14.1f %7.2f %12.1f\n", name.c_str(), nanoseconds / 1e3,
+                floor->first.c_str(), floor->second / 1e3, nanoseconds / floor->second,
+                (nanoseconds - floor->second) / 1e3);
         }
     }
     std::fflush(stdout);

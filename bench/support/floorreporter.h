@@ -11,8 +11,9 @@
 namespace benchsupport {
 
 // The console report of a benchmark program, followed by one line per figure that has a floor: the figure's time,
-// the floor's and their ratio. A pair names two benchmark functions; their runs are matched by the arguments
-// that follow the name ("BM_Exchange/100/real_time" with "BM_Floor/100/real_time").
+// the floor's, their ratio and the time that the figure adds to the floor. A pair names two benchmark functions;
+// their runs are matched by the arguments that follow the name ("BM_Exchange/100/real_time" with
+// "BM_Floor/100/real_time").
 class FloorReporter : public benchmark::ConsoleReporter
 {
 public:

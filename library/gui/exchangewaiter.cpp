@@ -3,6 +3,7 @@
 #include "library/gui/linguist.h"
 #include "library/network/messagedispatcher.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -14,7 +15,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -60,18 +62,6 @@ public:
     ArrowCursor& operator=(const ArrowCursor&) = delete;
 };
 
-// Processes the events other than user input until the work has finished or the deadline has passed.
-void ProcessUntil(QEventLoop& loop, const std::atomic<bool>& finished, const QDeadlineTimer& deadline)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(std::max<qint64>(0, deadline.remainingTime()));
-    while (!finished && timer.isActive()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
 // The dialog goes over the window the user worked in, so that it shows where the user looks.
 void PlaceOver(QProgressDialog& dialog)
 {
@@ -90,35 +80,186 @@ void PlaceOver(QProgressDialog& dialog)
 
 } // namespace
 
+// The thread that carries the exchanges, one at a time. It sleeps until it is handed an exchange's work, runs it
+// and tells the GUI thread, which either waits for the end on the same condition, or sleeps in its event loop,
+// which the end then quits.
+class ExchangeWaiter::Worker
+{
+public:
+    Worker()
+        : m_thread([this] { run(); })
+    { }
+    ~Worker()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_handed.notify_one();
+        m_thread.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    // One exchange's work on the thread. The caller keeps `work` and `loop` until the span ends, which is only once
+    // the work has ended, also when the wait ends early by an exception: the thread never runs work or wakes a loop
+    // that has gone.
+    class Exchange
+    {
+    public:
+        Exchange(Worker& worker, const std::function<void()>& work, QEventLoop& loop)
+            : m_worker(worker)
+            , m_loop(loop)
+        {
+            m_worker.begin(work, loop);
+        }
+        ~Exchange() { m_worker.finish(); }
+        Exchange(const Exchange&) = delete;
+        Exchange& operator=(const Exchange&) = delete;
+
+        // Waits up to `bound` for the work to end without processing events; true once it has.
+        bool endsWithin(std::chrono::milliseconds bound) { return m_worker.endsWithin(bound); }
+        bool ended() const { return m_worker.ended(); }
+        // From now on the end of the work quits the loop, in which the GUI thread will sleep; false when the work
+        // has already ended.
+        bool quitLoopAtEnd() { return m_worker.quitLoopAtEnd(); }
+
+        // Processes the events other than user input until the work has ended or the deadline has passed.
+        void processUntil(const QDeadlineTimer& deadline)
+        {
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+            timer.start(std::max<qint64>(0, deadline.remainingTime()));
+            while (!ended() && timer.isActive()) {
+                m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+            }
+        }
+
+    private:
+        Worker& m_worker;
+        QEventLoop& m_loop;
+    };
+
+private:
+    void begin(const std::function<void()>& work, QEventLoop& loop)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_work = &work;
+            m_loop = &loop;
+            m_quitsLoop = false;
+            m_ended = false;
+        }
+        m_handed.notify_one();
+    }
+
+    bool endsWithin(std::chrono::milliseconds bound)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_done.wait_for(lock, bound, [this] { return m_ended; });
+    }
+
+    bool ended() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_ended;
+    }
+
+    bool quitLoopAtEnd()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quitsLoop = !m_ended;
+        return m_quitsLoop;
+    }
+
+    void finish()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_ended; });
+        m_loop = nullptr;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_handed.wait(lock, [this] { return m_work != nullptr || m_stopping; });
+            if (m_work == nullptr) {
+                return;
+            }
+            const std::function<void()>& work = *m_work;
+            lock.unlock();
+            work();
+            lock.lock();
+            m_work = nullptr;
+            m_ended = true;
+            if (m_quitsLoop) {
+                QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+            }
+            // The condition lives as long as this thread, so the GUI thread may go on as soon as it sees the end.
+            lock.unlock();
+            m_done.notify_one();
+            lock.lock();
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_handed;
+    std::condition_variable m_done;
+    const std::function<void()>* m_work = nullptr;
+    QEventLoop* m_loop = nullptr;
+    bool m_quitsLoop = false;
+    bool m_ended = true;
+    bool m_stopping = false;
+    // Last: the thread starts once the state above has been made.
+    std::thread m_thread;
+};
+
 ExchangeWaiter::ExchangeWaiter(QObject* parent)
     : QObject(parent)
-{ }
+    , m_worker(std::make_unique<Worker>())
+{
+    // The event loop has done all it had to when it is about to sleep: a new run of quick exchanges may begin.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(); dispatcher != nullptr) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { m_quickRunStart.reset(); });
+    }
+}
 
 ExchangeWaiter::~ExchangeWaiter() = default;
 
 void ExchangeWaiter::wait(const std::function<void()>& work, const std::function<void()>& cancel)
 {
     const QDeadlineTimer showAt(DIALOG_DELAY);
+    const auto start = std::chrono::steady_clock::now();
+    const bool runTooLong = m_quickRunStart && start - *m_quickRunStart >= QUICK_RUN_LIMIT;
     QEventLoop loop;
-    std::atomic<bool> finished = false;
-    // Declared after the loop, so that the worker has been joined before the loop it wakes goes.
-    const std::jthread worker([&] {
-        work();
-        finished = true;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
+    // Declared after the loop: the work has ended before the loop that its end may quit goes.
+    Worker::Exchange exchange(*m_worker, work, loop);
+
+    // Most exchanges end within moments, and return without an event processed.
+    if (!runTooLong && exchange.endsWithin(QUICK_WAIT)) {
+        if (!m_quickRunStart) {
+            m_quickRunStart = start;
+        }
+        return;
+    }
+    m_quickRunStart.reset();
+    if (!exchange.quitLoopAtEnd()) {
+        return;
+    }
     CloseRefusal refusal;
 
-    // First the windows are kept painted while user input waits in the queue.
+    // Then the windows are kept painted while user input waits in the queue.
     if (!m_dialog) {
-        ProcessUntil(loop, finished, QDeadlineTimer(BUILD_DELAY));
-        if (finished) {
+        exchange.processUntil(QDeadlineTimer(BUILD_DELAY));
+        if (exchange.ended()) {
             return;
         }
         buildDialog();
     }
-    ProcessUntil(loop, finished, showAt);
-    if (finished) {
+    exchange.processUntil(showAt);
+    if (exchange.ended()) {
         return;
     }
 
@@ -142,12 +283,12 @@ void ExchangeWaiter::wait(const std::function<void()>& work, const std::function
         // Kept between waits, it would map again where it lay in the stack, under windows opened since.
         dialog.raise();
         dialog.activateWindow();
-        while (!finished && !cancelled) {
+        while (!exchange.ended() && !cancelled) {
             loop.exec();
         }
     }
     // A cancelled exchange ends within moments; meanwhile no window takes input.
-    while (!finished) {
+    while (!exchange.ended()) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     disconnect(cancelClicked);

@@ -16,11 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 using testsupport::FakeFault;
@@ -287,4 +292,24 @@ TEST_F(ExchangeWaiterTest, AnExchangeAskedForDuringAWaitFailsWithoutNestingAWait
     EXPECT_FALSE(innerDispatched);
     EXPECT_EQ(innerMajor, 1);
     EXPECT_EQ(server.connectionCount(), 1u);
+}
+
+// Every exchange runs on the waiter's one thread, not on the thread that waits, and that thread ends with the
+// waiter.
+TEST(ExchangeWaiterThread, CarriesEveryExchangeOnOneThreadThatEndsWithTheWaiter)
+{
+    constexpr std::size_t EXCHANGES = 3;
+    const auto threadId = [] { return static_cast<pid_t>(::syscall(SYS_gettid)); };
+    std::vector<pid_t> carriers;
+    auto waiter = std::make_unique<ExchangeWaiter>();
+    for (std::size_t i = 0; i < EXCHANGES; ++i) {
+        waiter->wait([&] { carriers.push_back(threadId()); }, [] {});
+    }
+    ASSERT_EQ(carriers.size(), EXCHANGES);
+    EXPECT_NE(carriers.front(), threadId());
+    EXPECT_EQ(std::count(carriers.begin(), carriers.end(), carriers.front()), static_cast<long>(EXCHANGES));
+
+    waiter.reset();
+    const std::filesystem::path task = "/proc/self/task/" + std::to_string(carriers.front());
+    EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(task); })) << "the waiter's thread outlived it";
 }

@@ -437,6 +437,54 @@ TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked
     }
 }
 
+TEST_F(KeyringViewTest, AnotherWindowsFailedChangeIsNotToldByAWindowThatSavesLater)
+{
+    DocumentKeyringView& asking = documentKeyring(3);
+    DocumentKeyringView& other = documentKeyring(3);
+    const std::string saved = Bytes(brv::data::UpdateDocumentKeyReply());
+    const struct
+    {
+        const char* name;
+        common::Opcode opcode;
+        BusRecorder::Answer answer;
+        const char* command;
+        std::vector<ModalDialogDriver::Handler> before;
+    } cases[] = {
+        { "a save refused", 56, { 3, 0, {} }, "Save", {} },
+        { "a save whose answer was lost", 56, { -1, 1, {} }, "Save", {} },
+        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {} },
+        { "a delete refused", 6, { 4, 0, {} }, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) } },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        tree(asking).setCurrentItem(tree(asking).topLevelItem(1));
+        bus.answer(each.opcode, each.answer);
+        {
+            ModalDialogDriver driver;
+            for (const ModalDialogDriver::Handler& handler : each.before) {
+                driver.expect(handler);
+            }
+            QString title;
+            QString text;
+            driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+            Action(asking, each.command)->trigger();
+            ASSERT_TRUE(driver.done());
+            EXPECT_FALSE(text.isEmpty());
+        }
+        // The other window heard the failed reply too; its own save, which the server makes, has nothing to tell.
+        bus.answer(56, { 0, 0, saved });
+        TogglePermission(tree(other), tree(other).topLevelItem(2));
+        tree(other).setCurrentItem(tree(other).topLevelItem(2));
+        {
+            ModalDialogDriver driver;
+            Action(other, "Save")->trigger();
+            EXPECT_EQ(driver.handledCount(), 0);
+        }
+        EXPECT_FALSE(other.isModified());
+    }
+}
+
 } // namespace
 
 namespace {

@@ -32,7 +32,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,13 @@ QString Shown(const QString& text)
 class KeyringViewTest : public testing::Test
 {
 protected:
-    KeyringViewTest() { MessageDispatcher::setServerName("127.0.0.1"); }
+    KeyringViewTest()
+    {
+        MessageDispatcher::setServerName("127.0.0.1");
+        // The server saves every update unless a test answers otherwise.
+        bus.answer(56, { 0, 0, Bytes(brv::data::UpdateDocumentKeyReply()) });
+        bus.answer(59, { 0, 0, Bytes(brv::data::UpdateFolderKeyReply()) });
+    }
     ~KeyringViewTest() override
     {
         for (const QPointer<QMainWindow>& window : windows) {
@@ -272,7 +280,10 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+        // No reply comes back: the window says that the delete could not be confirmed.
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
         Action(documents, "Delete")->trigger();
+        EXPECT_TRUE(driver.done());
     }
     ASSERT_EQ(sent(6).size(), 1u);
     EXPECT_EQ(sent(6)[0].minorOpcode, 1);
@@ -288,6 +299,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
         Action(folders, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Folder Key Confirmation");
@@ -320,7 +332,7 @@ TEST_F(KeyringViewTest, ClosingWithUnsavedKeysAsksAndSaveClosesOnlyWhenTheServer
         EXPECT_FALSE(view.close());
         EXPECT_FALSE(view.close());
     }
-    EXPECT_EQ(refused, "The server did not save every key: the keys it did not save keep their changes.");
+    EXPECT_EQ(refused, "The server refused to save the keys of User Number 3: they keep their changes here.");
     EXPECT_EQ(shown.text, "Do you want to save your changes?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Save);
     EXPECT_EQ(sent(59).size(), 1u);
@@ -391,48 +403,90 @@ TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)
     EXPECT_FALSE(view.isModified());
 }
 
-TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked)
+TEST_F(KeyringViewTest, AChangeTheServerRefusedIsToldApartFromOneWhoseAnswerWasLost)
 {
     DocumentKeyringView& view = documentKeyring(3);
     DocumentKeyringView& other = documentKeyring(3);
+    const std::string saved = Bytes(brv::data::UpdateDocumentKeyReply());
+    // Answers each update by the key's user: user 2's refused, user 3's lost, user 4's saved.
+    const auto byUser = [&saved](const BusRecorder::Request& request) -> std::optional<BusRecorder::Answer> {
+        brv::data::UpdateDocumentKeyRequest update;
+        if (request.majorOpcode != 56 || !update.ParseFromString(request.request)) {
+            return std::nullopt;
+        }
+        switch (update.document_key().document_key_user().user_id()) {
+        case 2:
+            return BusRecorder::Answer { 3, 0, {} };
+        case 3:
+            return BusRecorder::Answer { -1, 1, {} };
+        default:
+            return BusRecorder::Answer { 0, 0, saved };
+        }
+    };
+    const auto noReply = [](const BusRecorder::Request&) { return std::optional<BusRecorder::Answer>(); };
+    const char* savedRefused = "The server refused to save the keys of %1: they keep their changes here.";
+    const char* savedLost = "Saving the keys of %1 could not be confirmed: the server's answer was lost, so they may "
+                            "or may not have been saved. They keep their changes here; close this keyring and open it "
+                            "again to see the keys as the server holds them.";
+    const auto said = [](const char* text, const char* users) { return QString::fromLatin1(text).arg(users); };
     const struct
     {
         const char* name;
-        common::Opcode opcode;
-        BusRecorder::Answer answer;
+        BusRecorder::Responder responder;
         const char* command;
         std::vector<ModalDialogDriver::Handler> before;
-        const char* said;
-        int rows;
+        QString said;
     } cases[] = {
-        { "a save refused", 56, { 3, 0, {} }, "Save", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "every save of a Save All refused, told once", 56, { -1, 1, {} }, "Save All", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "a delete with the server gone", 6, { -1, 1, {} }, "Delete",
-            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) }, "The server did not delete the key.", 3 },
+        { "a save refused", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 3, 0, {} });
+         }),
+            "Save", {}, said(savedRefused, "User Number 3") },
+        { "a save answered with a garbled reply", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 0, 0, "\xff\xff" });
+         }),
+            "Save", {}, said(savedLost, "User Number 3") },
+        { "a delete that no reply answered", noReply, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
+            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+        { "a Save All, some refused and some lost, told once", byUser, "Save All", {},
+            said(savedRefused, "User Number 2") + "\n\n" + said(savedLost, "User Number 3") },
+        { "a delete with the server gone", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, {} });
+         }),
+            "Delete", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
+            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+        { "a delete refused", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 4, 0, {} });
+         }),
+            "Delete", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "The server refused to delete the key of User Number 3." },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        TogglePermission(tree(view), tree(view).topLevelItem(1));
+        for (int index = 0; index < 3; ++index) {
+            TogglePermission(tree(view), tree(view).topLevelItem(index));
+        }
         tree(view).setCurrentItem(tree(view).topLevelItem(1));
-        bus.answer(each.opcode, each.answer);
+        bus.setResponder(each.responder);
         ModalDialogDriver driver;
         for (const ModalDialogDriver::Handler& handler : each.before) {
             driver.expect(handler);
         }
-        QString title;
-        QString text;
-        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        ModalDialogDriver::ShownMessageBox shown;
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
         Action(view, each.command)->trigger();
         ASSERT_TRUE(driver.done());
         EXPECT_EQ(driver.handledCount(), static_cast<int>(each.before.size()) + 1);
-        EXPECT_EQ(text, each.said);
+        EXPECT_EQ(shown.text, each.said);
+        EXPECT_EQ(shown.seenText, each.said);
         EXPECT_TRUE(view.isModified());
-        EXPECT_EQ(tree(view).topLevelItemCount(), each.rows);
-        EXPECT_EQ(tree(other).topLevelItemCount(), each.rows);
+        EXPECT_EQ(tree(view).topLevelItemCount(), 3);
+        EXPECT_EQ(tree(other).topLevelItemCount(), 3);
+        // The refused and the lost keys keep their changes; the key the server saved does not.
+        EXPECT_EQ(each.command == std::string("Save All"),
+            !dynamic_cast<DocumentKeyringPaneTreeWidget&>(tree(view)).isModified(tree(view).topLevelItem(2)));
         Action(view, "Revert All")->trigger();
     }
 }

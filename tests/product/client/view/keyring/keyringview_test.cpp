@@ -379,28 +379,73 @@ TEST_F(KeyringViewTest, ADeleteQuestionShowsANameWithMarkupAsTyped)
 TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)
 {
     DocumentKeyringView& view = documentKeyring(2);
-    QTreeWidgetItem* row = tree(view).topLevelItem(1);
-    TogglePermission(tree(view), row);
-    // Current but not selected, as a Ctrl+click leaves it.
-    tree(view).setCurrentItem(row->child(0));
-    row->child(0)->setSelected(false);
-    ASSERT_EQ(tree(view).currentItem(), row->child(0));
-    ModalDialogDriver driver;
-    for (const char* command : { "Revert", "Save", "Set Revision...", "Set Active Hours...", "Set Session Duration...",
-             "Set Expiration Date...", "Set Passcode...", "Delete" }) {
-        SCOPED_TRACE(command);
-        // Every command stays enabled for the window's life; without a selected key it does nothing.
-        EXPECT_TRUE(Action(view, command)->isEnabled());
-        Action(view, command)->trigger();
+    QTreeWidget& keys = tree(view);
+    QTreeWidgetItem* row = keys.topLevelItem(1);
+    bus.answer(56, { 0, 0, Bytes(brv::data::UpdateDocumentKeyReply()) });
+    const struct
+    {
+        const char* name;
+        // A wizard or a question to end, when the command acts.
+        std::optional<ModalDialogDriver::Handler> asks;
+        // Whether, acting, it sends an update that the server makes, or reverts the key.
+        bool leavesUnmodified;
+    } commands[] = {
+        { "Revert", std::nullopt, true },
+        { "Save", std::nullopt, true },
+        { "Set Revision...", ModalDialogDriver::Reject(), false },
+        { "Set Active Hours...", ModalDialogDriver::Reject(), false },
+        { "Set Session Duration...", ModalDialogDriver::Reject(), false },
+        { "Set Expiration Date...", ModalDialogDriver::Reject(), false },
+        { "Set Passcode...", ModalDialogDriver::Reject(), false },
+        { "Delete", ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Cancel), false },
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> choose;
+        bool acts;
+    } selections[] = {
+        { "no current row, nothing selected",
+            [&] {
+                keys.setCurrentItem(nullptr);
+                keys.clearSelection();
+            },
+            false },
+        // As a Ctrl+click leaves it.
+        { "a current row that is not selected",
+            [&] {
+                keys.setCurrentItem(row->child(0));
+                row->child(0)->setSelected(false);
+            },
+            false },
+        { "a check row of the key selected", [&] { keys.setCurrentItem(row->child(0)->child(1)); }, true },
+        { "the key row selected", [&] { keys.setCurrentItem(row); }, true },
+    };
+    for (const auto& selection : selections) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(selection.name) + ", " + command.name);
+            if (!view.isModified()) {
+                TogglePermission(keys, row);
+            }
+            selection.choose();
+            bus.clear();
+            ModalDialogDriver driver;
+            const bool asks = selection.acts && command.asks.has_value();
+            if (asks) {
+                driver.expect(*command.asks);
+            }
+            // Every command stays enabled for the window's life.
+            EXPECT_TRUE(Action(view, command.name)->isEnabled());
+            Action(view, command.name)->trigger();
+            EXPECT_TRUE(driver.done());
+            EXPECT_EQ(driver.handledCount(), asks ? 1 : 0);
+            const bool saves = selection.acts && std::string(command.name) == "Save";
+            EXPECT_EQ(sent(56).size(), saves ? 1u : 0u);
+            EXPECT_TRUE(sent(6).empty());
+            EXPECT_EQ(view.isModified(), !(selection.acts && command.leavesUnmodified));
+            EXPECT_EQ(keys.topLevelItemCount(), 2);
+        }
     }
-    EXPECT_EQ(driver.handledCount(), 0);
-    EXPECT_TRUE(bus.requests().empty());
-    EXPECT_TRUE(view.isModified());
-
-    // Selected again, the same row is the one acted on.
-    row->child(0)->setSelected(true);
-    Action(view, "Revert")->trigger();
-    EXPECT_FALSE(view.isModified());
 }
 
 TEST_F(KeyringViewTest, AChangeTheServerRefusedIsToldApartFromOneWhoseAnswerWasLost)

@@ -729,6 +729,50 @@ TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)
     EXPECT_THAT(groupQuestion, testing::Contains(QString::fromStdString(markup)));
 }
 
+TEST_F(UserGroupBrowserViewTest, BoxesThatNameAGroupShowItsMarkupAsTyped)
+{
+    const QString markup = QStringLiteral("<b>Team</b>");
+    directory.addUserGroup(AUDIT_CIRCLE + 1, ALICE, markup.toStdString());
+    UserGroupBrowserView& window = open();
+    const struct
+    {
+        const char* name;
+        // Readies the window and names the action whose box names the group.
+        std::function<QAction*(ModalDialogDriver&, ModalDialogDriver::ShownMessageBox*)> ask;
+        // What the box shows the eye.
+        std::function<QString(const ModalDialogDriver::ShownMessageBox&)> seen;
+        QString expected;
+    } cases[] = {
+        { "the members could not be listed, so none are added",
+            [&](ModalDialogDriver& driver, ModalDialogDriver::ShownMessageBox* shown) {
+                select(window, markup);
+                server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+                driver.expect(ModalDialogDriver::ReadMessageBox(shown, QMessageBox::Ok));
+                return newUser(window);
+            },
+            [](const ModalDialogDriver::ShownMessageBox& shown) { return shown.seenText; },
+            "The members of '<b>Team</b>' could not be listed, so no user can be added now: the server did not "
+            "answer as expected." },
+        { "the group is deleted only if the user says so",
+            [&](ModalDialogDriver& driver, ModalDialogDriver::ShownMessageBox* shown) {
+                select(window, markup);
+                driver.expect(ModalDialogDriver::ReadMessageBox(shown, QMessageBox::Cancel));
+                return deleteUserGroup(window);
+            },
+            [](const ModalDialogDriver::ShownMessageBox& shown) { return shown.seenInformativeText; }, markup },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ModalDialogDriver driver;
+        ModalDialogDriver::ShownMessageBox shown;
+        QAction* asking = each.ask(driver, &shown);
+        asking->trigger();
+        ASSERT_TRUE(driver.done());
+        EXPECT_EQ(each.seen(shown).toStdString(), each.expected.toStdString());
+        server.setFault({});
+    }
+}
+
 TEST_F(UserGroupBrowserViewTest, RenamingAGroupToATakenNameIsRefusedAndSaysSo)
 {
     UserGroupBrowserView& window = open();

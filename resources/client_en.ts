@@ -3295,10 +3295,6 @@
 <context>
     <name>UserGroupBrowserView</name>
     <message>
-        <source>ChangeNotAccepted</source>
-        <translation>The server did not make the change.</translation>
-    </message>
-    <message>
         <source>DeleteUser</source>
         <translation>Remove User...</translation>
     </message>
@@ -3363,8 +3359,28 @@
         <translation>My Groups</translation>
     </message>
     <message>
+        <source>UserGroupChangeRefused</source>
+        <translation>The server refused the change: it was not made.</translation>
+    </message>
+    <message>
+        <source>UserGroupChangeUnconfirmed</source>
+        <translation>The change could not be confirmed: the server&apos;s answer was lost, so it may or may not have been made. Open My User Groups again to see your groups as the server holds them.</translation>
+    </message>
+    <message>
         <source>UserGroupNameTaken</source>
-        <translation>You have a group of this name already: choose another name.</translation>
+        <translation>The server refused the name: you have a group of this name already. Choose another name.</translation>
+    </message>
+    <message>
+        <source>MemberChangeUnconfirmed</source>
+        <translation>The change could not be confirmed: the server&apos;s answer was lost, so it may or may not have been made. Select another group and then this one again to see its members as the server holds them.</translation>
+    </message>
+    <message>
+        <source>MembersNotAddedRefused</source>
+        <translation>The server refused to add %1 to the group.</translation>
+    </message>
+    <message>
+        <source>MembersNotAddedUnconfirmed</source>
+        <translation>Adding %1 to the group could not be confirmed: the server&apos;s answer was lost, so they may or may not have been added. Select another group and then this one again to see its members as the server holds them.</translation>
     </message>
     <message>
         <source>MembersNotListedNoneAdded</source>
@@ -4598,20 +4614,32 @@
 <context>
     <name>KeyringView</name>
     <message>
-        <source>KeysNotCreated</source>
-        <translation>The server did not create every new key: the keyring lists the keys it created.</translation>
+        <source>KeysNotCreatedRefused</source>
+        <translation>The server refused the new keys of %1: the keyring lists the keys it created.</translation>
     </message>
     <message>
-        <source>KeysNotDeleted</source>
-        <translation>The server did not delete the key.</translation>
+        <source>KeysNotCreatedUnconfirmed</source>
+        <translation>The new keys of %1 could not be confirmed: the server&apos;s answer was lost, so they may or may not have been created. Close this keyring and open it again to see the keys the server holds.</translation>
+    </message>
+    <message>
+        <source>KeysNotDeletedRefused</source>
+        <translation>The server refused to delete the key of %1.</translation>
+    </message>
+    <message>
+        <source>KeysNotDeletedUnconfirmed</source>
+        <translation>Deleting the key of %1 could not be confirmed: the server&apos;s answer was lost, so it may or may not have been deleted. Close this keyring and open it again to see the keys the server holds.</translation>
     </message>
     <message>
         <source>KeysNotListed</source>
         <translation>The keys to &apos;%1&apos; could not be listed: the server did not answer as expected.</translation>
     </message>
     <message>
-        <source>KeysNotSaved</source>
-        <translation>The server did not save every key: the keys it did not save keep their changes.</translation>
+        <source>KeysNotSavedRefused</source>
+        <translation>The server refused to save the keys of %1: they keep their changes here.</translation>
+    </message>
+    <message>
+        <source>KeysNotSavedUnconfirmed</source>
+        <translation>Saving the keys of %1 could not be confirmed: the server&apos;s answer was lost, so they may or may not have been saved. They keep their changes here; close this keyring and open it again to see the keys as the server holds them.</translation>
     </message>
 </context>
 <context>

@@ -99,9 +99,10 @@ void AbstractKeysView::refresh()
     m_notice->say(loadKeys() ? QString() : text("KeysNotListed"));
 }
 
-QVariant AbstractKeysView::currentKey() const
+QVariant AbstractKeysView::selectedKey() const
 {
-    QTreeWidgetItem* item = m_keyList->currentItem();
+    // The key the user sees selected, not the current row, which a list gets on focus without a selection.
+    QTreeWidgetItem* item = m_keyList->getSelectedTreeWidgetItem();
     if (item == nullptr) {
         return {};
     }

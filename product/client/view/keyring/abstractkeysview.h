@@ -41,8 +41,8 @@ protected:
     // Reads the keys from the server and hands each to the list; false when the exchange failed or its reply did
     // not parse, and nothing was listed.
     virtual bool loadKeys() = 0;
-    // The key of the current row's key row; an invalid variant without a current row.
-    QVariant currentKey() const;
+    // The key of the selected key row; an invalid variant when no row is selected.
+    QVariant selectedKey() const;
 
     QAction* m_openAction;
     QAction* m_refreshAction;

@@ -72,6 +72,11 @@ void DocumentKeyringView::processReply(const common::Opcode majorOpcode, const c
     }
 }
 
+bool DocumentKeyringView::isReadableReply(common::Opcode majorOpcode, const std::string& reply) const
+{
+    return majorOpcode != UPDATE_DOCUMENT_KEY || brv::data::UpdateDocumentKeyReply().ParseFromString(reply);
+}
+
 void DocumentKeyringView::insertDocumentKeyReplyHandler(const std::string& requestBytes)
 {
     brv::data::InsertDocumentKeyRequest request;
@@ -91,7 +96,6 @@ void DocumentKeyringView::updateDocumentKeyReplyHandler(const std::string& reque
     }
     // A reply that does not parse saved nothing that the window can tell: the row keeps its change.
     if (!reply.ParseFromString(replyBytes)) {
-        noteFailedChange(UPDATE_DOCUMENT_KEY);
         return;
     }
     emit updateDocumentKey(request.document_key());
@@ -112,7 +116,7 @@ void DocumentKeyringView::saveKey(QTreeWidgetItem* row)
     }
     brv::data::UpdateDocumentKeyRequest request;
     *request.mutable_document_key() = GetDocumentKey(row);
-    send(UPDATE_DOCUMENT_KEY, request);
+    send(UPDATE_DOCUMENT_KEY, request, userDisplayName(row));
 }
 
 void DocumentKeyringView::revertKey(QTreeWidgetItem* row)
@@ -136,7 +140,7 @@ void DocumentKeyringView::deleteKey(QTreeWidgetItem* row)
     brv::data::DeleteDocumentKeyRequest request;
     request.set_document_key_document_id(key.document_key_document().document_id());
     request.set_document_key_user_id(key.document_key_user().user_id());
-    send(DELETE_DOCUMENT_KEY, request);
+    send(DELETE_DOCUMENT_KEY, request, userDisplayName(row));
 }
 
 void DocumentKeyringView::newKey()
@@ -150,7 +154,7 @@ void DocumentKeyringView::newKey()
     for (const brv::data::DocumentKey& key : wizard.documentKeys()) {
         brv::data::InsertDocumentKeyRequest request;
         *request.mutable_document_key() = key;
-        send(INSERT_DOCUMENT_KEY, request);
+        send(INSERT_DOCUMENT_KEY, request, QString::fromStdString(DocumentKeyReader(key).userDisplayName()));
     }
 }
 

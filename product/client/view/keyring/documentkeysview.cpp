@@ -46,7 +46,7 @@ bool DocumentKeysView::loadKeys()
 
 void DocumentKeysView::openDocument()
 {
-    const QVariant key = currentKey();
+    const QVariant key = selectedKey();
     if (key.isValid()) {
         DocumentKeyOpener(key.value<brv::data::DocumentKey>()).open(this);
     }

@@ -62,6 +62,11 @@ void FolderKeyringView::processReply(const common::Opcode majorOpcode, const com
     }
 }
 
+bool FolderKeyringView::isReadableReply(common::Opcode majorOpcode, const std::string& reply) const
+{
+    return majorOpcode != UPDATE_FOLDER_KEY || brv::data::UpdateFolderKeyReply().ParseFromString(reply);
+}
+
 void FolderKeyringView::insertFolderKeyReplyHandler(const std::string& requestBytes)
 {
     brv::data::InsertFolderKeyRequest request;
@@ -79,7 +84,6 @@ void FolderKeyringView::updateFolderKeyReplyHandler(const std::string& requestBy
     }
     // A reply that does not parse saved nothing that the window can tell: the row keeps its change.
     if (!reply.ParseFromString(replyBytes)) {
-        noteFailedChange(UPDATE_FOLDER_KEY);
         return;
     }
     emit updateFolderKey(request.folder_key());
@@ -100,7 +104,7 @@ void FolderKeyringView::saveKey(QTreeWidgetItem* row)
     }
     brv::data::UpdateFolderKeyRequest request;
     *request.mutable_folder_key() = GetFolderKey(row);
-    send(UPDATE_FOLDER_KEY, request);
+    send(UPDATE_FOLDER_KEY, request, userDisplayName(row));
 }
 
 void FolderKeyringView::revertKey(QTreeWidgetItem* row)
@@ -123,7 +127,7 @@ void FolderKeyringView::deleteKey(QTreeWidgetItem* row)
     brv::data::DeleteFolderKeyRequest request;
     request.set_folder_key_folder_id(key.folder_key_folder().folder_id());
     request.set_folder_key_user_id(key.folder_key_user().user_id());
-    send(DELETE_FOLDER_KEY, request);
+    send(DELETE_FOLDER_KEY, request, userDisplayName(row));
 }
 
 void FolderKeyringView::newKey()
@@ -137,6 +141,6 @@ void FolderKeyringView::newKey()
     for (const brv::data::FolderKey& key : wizard.folderKeys()) {
         brv::data::InsertFolderKeyRequest request;
         *request.mutable_folder_key() = key;
-        send(INSERT_FOLDER_KEY, request);
+        send(INSERT_FOLDER_KEY, request, QString::fromStdString(FolderKeyReader(key).userDisplayName()));
     }
 }

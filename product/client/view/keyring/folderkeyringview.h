@@ -38,6 +38,7 @@ public slots:
 
 protected:
     QString getKeyringName() const override { return m_folderName; }
+    bool isReadableReply(common::Opcode majorOpcode, const std::string& reply) const override;
     void saveKey(QTreeWidgetItem* row) override;
     void revertKey(QTreeWidgetItem* row) override;
     void deleteKey(QTreeWidgetItem* row) override;

@@ -45,7 +45,7 @@ bool FolderKeysView::loadKeys()
 
 void FolderKeysView::openFolder()
 {
-    const QVariant key = currentKey();
+    const QVariant key = selectedKey();
     if (key.isValid()) {
         FolderKeyOpener(key.value<brv::data::FolderKey>()).open(this, FolderKeyOpener::FolderKeys);
     }

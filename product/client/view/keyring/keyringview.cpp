@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+#include <utility>
+
 namespace {
 
 constexpr char WINDOW_ICON[] = ":icons/32x32/keys.png";
@@ -184,22 +186,34 @@ void KeyringView::reportNotListed(const QString& name)
 
 void KeyringView::receiveRequest(const common::Opcode, const common::Opcode, const std::string&) { }
 
-void KeyringView::processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string&,
-    const common::Ercode, const common::Ercode, const std::string&)
+void KeyringView::receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+    const std::string& reply)
 {
-    if (minorOpcode == KEYRING_MINOR_OPCODE) {
-        noteFailedChange(majorOpcode);
-    }
+    // This window's own change has its outcome read where it was sent; its rows change like every window's.
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+    AbstractViewWindow::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
-void KeyringView::noteFailedChange(common::Opcode majorOpcode)
+bool KeyringView::isReadableReply(common::Opcode, const std::string&) const
 {
-    if (!m_own.isAsking()) {
+    return true;
+}
+
+void KeyringView::noteOutcome(common::Opcode majorOpcode, const QString& userName, const OwnRequests::Outcome& outcome)
+{
+    FailedChanges* failed = majorOpcode == m_opcodes.insert ? &m_failedInserts
+        : majorOpcode == m_opcodes.update                   ? &m_failedUpdates
+        : majorOpcode == m_opcodes.remove                   ? &m_failedRemovals
+                                                            : nullptr;
+    if (failed == nullptr) {
         return;
     }
-    m_insertFailed = m_insertFailed || majorOpcode == m_opcodes.insert;
-    m_updateFailed = m_updateFailed || majorOpcode == m_opcodes.update;
-    m_removeFailed = m_removeFailed || majorOpcode == m_opcodes.remove;
+    if (outcome.refused()) {
+        failed->refused << userName;
+    } else if (outcome.unconfirmed() || !isReadableReply(majorOpcode, outcome.reply())) {
+        failed->unconfirmed << userName;
+    }
 }
 
 KeyringView::ChangeBatch::ChangeBatch(KeyringView& view)
@@ -217,21 +231,33 @@ KeyringView::ChangeBatch::~ChangeBatch()
 
 void KeyringView::reportFailedChanges()
 {
-    QStringList failed;
-    if (m_insertFailed) {
-        failed << tr("KeysNotCreated");
+    // Refused changes were not made; a change whose answer was lost may have been made all the same, and only a
+    // new listing of the keyring shows what the server holds. A Save All may hold both kinds.
+    const struct
+    {
+        FailedChanges& failed;
+        const char* refused;
+        const char* unconfirmed;
+    } kinds[] = {
+        { m_failedInserts, QT_TR_NOOP("KeysNotCreatedRefused"), QT_TR_NOOP("KeysNotCreatedUnconfirmed") },
+        { m_failedUpdates, QT_TR_NOOP("KeysNotSavedRefused"), QT_TR_NOOP("KeysNotSavedUnconfirmed") },
+        { m_failedRemovals, QT_TR_NOOP("KeysNotDeletedRefused"), QT_TR_NOOP("KeysNotDeletedUnconfirmed") },
+    };
+    QStringList lines;
+    for (const auto& kind : kinds) {
+        for (const auto& [users, text] :
+            { std::pair(&kind.failed.refused, kind.refused), std::pair(&kind.failed.unconfirmed, kind.unconfirmed) }) {
+            users->removeDuplicates();
+            if (!users->isEmpty()) {
+                lines << tr(text).arg(users->join(QStringLiteral(", ")));
+            }
+            users->clear();
+        }
     }
-    if (m_updateFailed) {
-        failed << tr("KeysNotSaved");
-    }
-    if (m_removeFailed) {
-        failed << tr("KeysNotDeleted");
-    }
-    m_insertFailed = m_updateFailed = m_removeFailed = false;
-    if (failed.isEmpty()) {
+    if (lines.isEmpty()) {
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), failed.join(QLatin1Char('\n')),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), lines.join(QStringLiteral("\n\n")),
         QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

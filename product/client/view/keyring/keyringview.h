@@ -4,6 +4,8 @@
 #include "product/client/view/keyring/keyviewtoggles.h"
 #include "product/client/view/shared/ownrequests.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class AbstractKeyringPaneTreeWidget;
@@ -55,7 +57,7 @@ public slots:
     virtual void newKey() = 0;
     void receiveRequest(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string()) override;
-    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+    void receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
         const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
 
 protected:
@@ -109,19 +111,22 @@ protected:
     void changeKey(QTreeWidgetItem* row, const QVariant& key);
     // Asks `question` over the window under the text `title`; Cancel is the default. True on Ok.
     bool confirm(const QString& title, const QString& question);
-    // Sends the change; its reply has come back up the bus, to every window, when this returns. A change that
-    // failed is told to the user unless a ChangeBatch is open.
-    template <typename Request> void send(common::Opcode majorOpcode, const Request& request)
+    // Sends the change of the key of `userName`; its reply has come back up the bus, to every window, when this
+    // returns. A change that the server refused, or whose answer was lost, is told to the user once the last open
+    // ChangeBatch ends.
+    template <typename Request> void send(common::Opcode majorOpcode, const Request& request, const QString& userName)
     {
         std::string bytes;
         if (request.SerializeToString(&bytes)) {
             const ChangeBatch batch(*this);
-            m_own.ask([&] { emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes); });
+            noteOutcome(majorOpcode, userName, m_own.send(majorOpcode, KEYRING_MINOR_OPCODE, [&] {
+                emit deliverRequest(majorOpcode, KEYRING_MINOR_OPCODE, bytes);
+            }));
         }
     }
-    // Notes that the change this window asked for under `majorOpcode` was not made; only the asking window, whose
-    // request is on the bus, notes it.
-    void noteFailedChange(common::Opcode majorOpcode);
+    // Whether the reply to a change under `majorOpcode` that the server accepted reads as the record the window
+    // expects; a reply that cannot be read confirms nothing.
+    virtual bool isReadableReply(common::Opcode majorOpcode, const std::string& reply) const;
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -144,7 +149,16 @@ private:
     template <typename Wizard, typename Apply> void runConditionWizard(Apply apply);
     void initializeMenus(QAction* newKey, QAction* setRevision);
     void initializeToolBar(QAction* newKey, QAction* setRevision);
-    // Tells in one box the kinds of change that failed since the last report.
+    // The users whose key changes of one kind failed since the last report, by how they failed.
+    struct FailedChanges
+    {
+        QStringList refused;
+        QStringList unconfirmed;
+    };
+
+    // Notes the outcome of this window's own change under `majorOpcode` of the key of `userName`.
+    void noteOutcome(common::Opcode majorOpcode, const QString& userName, const OwnRequests::Outcome& outcome);
+    // Tells in one box the changes that failed since the last report, refused apart from unconfirmed.
     void reportFailedChanges();
 
     AbstractKeyringPaneTreeWidget* m_keyTree = nullptr;
@@ -152,7 +166,7 @@ private:
     // The changes this window has on the bus, whose replies reach every window.
     OwnRequests m_own;
     int m_batches = 0;
-    bool m_insertFailed = false;
-    bool m_updateFailed = false;
-    bool m_removeFailed = false;
+    FailedChanges m_failedInserts;
+    FailedChanges m_failedUpdates;
+    FailedChanges m_failedRemovals;
 };

@@ -2,6 +2,7 @@
 
 #include "library/core/lib/registry.h"
 #include "library/core/lib/settings.h"
+#include "library/core/proxy/userreader.h"
 #include "library/database/lib/clock.h"
 #include "library/database/lib/dbtimestamp.h"
 #include "library/gui/dialog/creategroupdialog.h"
@@ -72,6 +73,14 @@ bool Succeeded(const std::string& requestBytes, const std::string& replyBytes, R
 {
     return request.ParseFromString(requestBytes) && reply.ParseFromString(replyBytes)
         && reply.sql_diag_rec().sqlc() == 0;
+}
+
+// A box whose text holds names as the user typed them, markup and all.
+void ShowPlainText(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 using registry::LoggedOnUserId;
@@ -209,22 +218,51 @@ void UserGroupBrowserView::initializeMenusAndToolBar()
     m_standardToolBar->addAction(m_deleteUserAction);
 }
 
-template <typename Request> void UserGroupBrowserView::send(common::Opcode majorOpcode, const Request& request)
+template <typename Reply, typename Request>
+UserGroupBrowserView::ChangeOutcome UserGroupBrowserView::send(common::Opcode majorOpcode, const Request& request)
 {
     std::string bytes;
     if (!request.SerializeToString(&bytes)) {
-        return;
+        return ChangeOutcome::NotSent;
     }
-    m_own.ask([&] { emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes); });
+    // Every window hears the reply and changes its panes; only this one reads it as the outcome of its change.
+    const OwnRequests::Outcome outcome = m_own.send(
+        majorOpcode, REQUEST_MINOR_OPCODE, [&] { emit deliverRequest(majorOpcode, REQUEST_MINOR_OPCODE, bytes); });
+    if (outcome.refused()) {
+        return ChangeOutcome::Refused;
+    }
+    Reply reply;
+    if (outcome.unconfirmed() || !reply.ParseFromString(outcome.reply())) {
+        return ChangeOutcome::Unconfirmed;
+    }
+    switch (reply.sql_diag_rec().sqlc()) {
+    case brv::data::SQLC_SUCCESS:
+        return ChangeOutcome::Made;
+    case brv::data::SQLC_UNIQUE_VIOLATION:
+        return ChangeOutcome::NameTaken;
+    default:
+        return ChangeOutcome::Refused;
+    }
 }
 
-void UserGroupBrowserView::reportRefusal(bool nameTaken)
+void UserGroupBrowserView::reportChange(ChangeOutcome outcome, bool ofMembers)
 {
-    // Every window hears every reply: only the one that asked says that the change was not made, once.
-    if (m_own.isAsking()) {
-        QMessageBox::information(this, Linguist::tr("Information"),
-            nameTaken ? tr("UserGroupNameTaken") : tr("ChangeNotAccepted"), QMessageBox::Ok);
+    const char* text = nullptr;
+    switch (outcome) {
+    case ChangeOutcome::Refused:
+        text = QT_TR_NOOP("UserGroupChangeRefused");
+        break;
+    case ChangeOutcome::NameTaken:
+        text = QT_TR_NOOP("UserGroupNameTaken");
+        break;
+    case ChangeOutcome::Unconfirmed:
+        text = ofMembers ? QT_TR_NOOP("MemberChangeUnconfirmed") : QT_TR_NOOP("UserGroupChangeUnconfirmed");
+        break;
+    case ChangeOutcome::NotSent:
+    case ChangeOutcome::Made:
+        return;
     }
+    ShowPlainText(this, QMessageBox::Information, Linguist::tr("Information"), tr(text));
 }
 
 void UserGroupBrowserView::newUserGroup()
@@ -243,7 +281,7 @@ void UserGroupBrowserView::newUserGroup()
     userGroup.set_user_group_name(Utf8(name));
     userGroup.set_user_group_description(Utf8(dialog.getGroupDescription()));
     userGroup.set_user_group_creation_date(DbTimestamp(Clock::universalTime()).toDbString());
-    send(INSERT_USER_GROUP_OPCODE, request);
+    reportChange(send<brv::data::InsertUserGroupReply>(INSERT_USER_GROUP_OPCODE, request), false);
 }
 
 void UserGroupBrowserView::userGroupSelected(brv::data::UserGroup userGroup)
@@ -291,7 +329,7 @@ void UserGroupBrowserView::editUserGroup(brv::data::UserGroup userGroup)
     changed.set_user_group_group_id(userGroup.user_group_group_id());
     changed.set_user_group_name(Utf8(name));
     changed.set_user_group_description(Utf8(dialog.getGroupDescription()));
-    send(UPDATE_USER_GROUP_OPCODE, request);
+    reportChange(send<brv::data::UpdateUserGroupReply>(UPDATE_USER_GROUP_OPCODE, request), false);
 }
 
 void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
@@ -299,11 +337,8 @@ void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
     const std::optional<brv::data::Users> members = usergroupbrowserview::GetGroupUsers(userGroup);
     if (!members) {
         // Without the members the dialog would offer them again.
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-            tr("MembersNotListedNoneAdded").arg(QString::fromStdString(userGroup.user_group_name())), QMessageBox::Ok,
-            this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowPlainText(this, QMessageBox::Warning, QCoreApplication::applicationName(),
+            tr("MembersNotListedNoneAdded").arg(QString::fromStdString(userGroup.user_group_name())));
         return;
     }
     SelectUsersDialog dialog(this);
@@ -318,6 +353,9 @@ void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
     const brv::data::Users picked = dialog.selectedUsers();
     // One creation date for the whole addition.
     const std::string now = DbTimestamp(Clock::universalTime()).toDbString();
+    // The users whose addition was refused, and those whose addition was not confirmed, are told in one box.
+    QStringList refused;
+    QStringList unconfirmed;
     for (const User& user : picked.user()) {
         brv::data::InsertUserGroupUserRequest request;
         brv::data::UserGroupUser& member = *request.mutable_user_group_user();
@@ -325,7 +363,23 @@ void UserGroupBrowserView::newUser(brv::data::UserGroup userGroup)
         *member.mutable_user() = user;
         member.set_user_group_user_description(std::string());
         member.set_user_group_user_creation_date(now);
-        send(INSERT_USER_GROUP_USER_OPCODE, request);
+        const ChangeOutcome outcome = send<brv::data::InsertUserGroupUserReply>(INSERT_USER_GROUP_USER_OPCODE, request);
+        const QString name = QString::fromStdString(UserReader(user).displayName());
+        if (outcome == ChangeOutcome::Refused || outcome == ChangeOutcome::NameTaken) {
+            refused << name;
+        } else if (outcome == ChangeOutcome::Unconfirmed) {
+            unconfirmed << name;
+        }
+    }
+    QStringList lines;
+    if (!refused.isEmpty()) {
+        lines << tr("MembersNotAddedRefused").arg(refused.join(QStringLiteral(", ")));
+    }
+    if (!unconfirmed.isEmpty()) {
+        lines << tr("MembersNotAddedUnconfirmed").arg(unconfirmed.join(QStringLiteral(", ")));
+    }
+    if (!lines.isEmpty()) {
+        ShowPlainText(this, QMessageBox::Information, Linguist::tr("Information"), lines.join(QStringLiteral("\n\n")));
     }
 }
 
@@ -333,7 +387,7 @@ void UserGroupBrowserView::deleteUserGroup(int userGroupId)
 {
     brv::data::DeleteUserGroupRequest request;
     request.set_user_group_group_id(userGroupId);
-    send(DELETE_USER_GROUP_OPCODE, request);
+    reportChange(send<brv::data::DeleteUserGroupReply>(DELETE_USER_GROUP_OPCODE, request), false);
 }
 
 void UserGroupBrowserView::userSelected(QListWidgetItem*)
@@ -359,7 +413,15 @@ void UserGroupBrowserView::deleteUser(int userId)
     brv::data::DeleteUserGroupUserRequest request;
     request.set_user_group_user_user_group_group_id(userGroup->user_group_group_id());
     request.set_user_group_user_user_id(userId);
-    send(DELETE_USER_GROUP_USER_OPCODE, request);
+    reportChange(send<brv::data::DeleteUserGroupUserReply>(DELETE_USER_GROUP_USER_OPCODE, request), true);
+}
+
+void UserGroupBrowserView::receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode,
+    const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
+    const std::string& reply)
+{
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
+    AbstractBrowserView::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
 }
 
 void UserGroupBrowserView::processReply(
@@ -393,28 +455,11 @@ void UserGroupBrowserView::processReply(
     }
 }
 
-void UserGroupBrowserView::processError(const common::Opcode majorOpcode, const common::Opcode, const std::string&,
-    const common::Ercode, const common::Ercode, const std::string&)
-{
-    switch (majorOpcode) {
-    case INSERT_USER_GROUP_OPCODE:
-    case UPDATE_USER_GROUP_OPCODE:
-    case DELETE_USER_GROUP_OPCODE:
-    case INSERT_USER_GROUP_USER_OPCODE:
-    case DELETE_USER_GROUP_USER_OPCODE:
-        reportRefusal(false);
-        break;
-    default:
-        break;
-    }
-}
-
 void UserGroupBrowserView::handleInsertUserGroup(const std::string& requestBytes, const std::string& replyBytes)
 {
     brv::data::InsertUserGroupRequest request;
     brv::data::InsertUserGroupReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
-        reportRefusal(reply.sql_diag_rec().sqlc() == brv::data::SQLC_UNIQUE_VIOLATION);
         return;
     }
     UserGroup userGroup = request.user_group();
@@ -427,7 +472,6 @@ void UserGroupBrowserView::handleUpdateUserGroup(const std::string& requestBytes
     brv::data::UpdateUserGroupRequest request;
     brv::data::UpdateUserGroupReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
-        reportRefusal(reply.sql_diag_rec().sqlc() == brv::data::SQLC_UNIQUE_VIOLATION);
         return;
     }
     emit updateUserGroup(request.user_group());
@@ -438,7 +482,6 @@ void UserGroupBrowserView::handleDeleteUserGroup(const std::string& requestBytes
     brv::data::DeleteUserGroupRequest request;
     brv::data::DeleteUserGroupReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
-        reportRefusal(false);
         return;
     }
     // The tree would hand the selection of a removed row to its neighbour, and the window would list that
@@ -459,7 +502,6 @@ void UserGroupBrowserView::handleInsertUserGroupUser(const std::string& requestB
     brv::data::InsertUserGroupUserRequest request;
     brv::data::InsertUserGroupUserReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
-        reportRefusal(false);
         return;
     }
     if (m_listedUserGroupId == request.user_group_user().user_group().user_group_group_id()) {
@@ -472,7 +514,6 @@ void UserGroupBrowserView::handleDeleteUser(const std::string& requestBytes, con
     brv::data::DeleteUserGroupUserRequest request;
     brv::data::DeleteUserGroupUserReply reply;
     if (!Succeeded(requestBytes, replyBytes, request, reply)) {
-        reportRefusal(false);
         return;
     }
     if (m_listedUserGroupId != request.user_group_user_user_group_group_id()) {

@@ -58,10 +58,10 @@ public slots:
     void followMemberSelection();
     void deleteUser(int userId);
 
+    void receiveReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
+        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
     void processReply(const common::Opcode majorOpcode, const common::Opcode minorOpcode = 1,
         const std::string& request = std::string(), const std::string& reply = std::string()) override;
-    void processError(const common::Opcode majorOpcode, const common::Opcode minorOpcode, const std::string& request,
-        const common::Ercode majorErcode, const common::Ercode minorErcode, const std::string& reply) override;
     void enterMode(int mode) override;
     void leaveMode(int mode) override;
 
@@ -71,9 +71,22 @@ private:
     void initializeWindow();
     void connectPanes();
     void initializeMenusAndToolBar();
-    template <typename Request> void send(common::Opcode majorOpcode, const Request& request);
-    // Says that a change this window asked for was not made: the group name was taken, or anything else.
-    void reportRefusal(bool nameTaken);
+    // What became of one change that this window sent.
+    enum class ChangeOutcome
+    {
+        NotSent,
+        Made,
+        Refused,
+        NameTaken,
+        Unconfirmed
+    };
+
+    // Sends the change and reads its reply as a `Reply`: the server refused it when it answered with an error
+    // pair of its own or with a SQL error; its answer was lost when none came back, the exchange failed or the
+    // reply cannot be read.
+    template <typename Reply, typename Request> ChangeOutcome send(common::Opcode majorOpcode, const Request& request);
+    // Says what became of a change of a group (or of a group's members) that was not made or not confirmed.
+    void reportChange(ChangeOutcome outcome, bool ofMembers);
 
     void handleInsertUserGroup(const std::string& request, const std::string& reply);
     void handleUpdateUserGroup(const std::string& request, const std::string& reply);

@@ -235,7 +235,7 @@ TEST_F(KeyringManagerTest, AKeyringThatCouldNotBeReadAndAKeyNotCreatedAreTold)
         driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
         documents->newKey();
     }
-    EXPECT_EQ(text, "The server did not create every new key: the keyring lists the keys it created.");
+    EXPECT_EQ(text, "The server refused the new keys of Bob Marley: the keyring lists the keys it created.");
     EXPECT_EQ(ItemTexts(documents->findChild<QTreeWidget*>()), (QStringList { "Marley, Bob" }));
 }
 

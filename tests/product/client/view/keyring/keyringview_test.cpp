@@ -32,7 +32,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,13 @@ QString Shown(const QString& text)
 class KeyringViewTest : public testing::Test
 {
 protected:
-    KeyringViewTest() { MessageDispatcher::setServerName("127.0.0.1"); }
+    KeyringViewTest()
+    {
+        MessageDispatcher::setServerName("127.0.0.1");
+        // The server saves every update unless a test answers otherwise.
+        bus.answer(56, { 0, 0, Bytes(brv::data::UpdateDocumentKeyReply()) });
+        bus.answer(59, { 0, 0, Bytes(brv::data::UpdateFolderKeyReply()) });
+    }
     ~KeyringViewTest() override
     {
         for (const QPointer<QMainWindow>& window : windows) {
@@ -272,7 +280,10 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+        // No reply comes back: the window says that the delete could not be confirmed.
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
         Action(documents, "Delete")->trigger();
+        EXPECT_TRUE(driver.done());
     }
     ASSERT_EQ(sent(6).size(), 1u);
     EXPECT_EQ(sent(6)[0].minorOpcode, 1);
@@ -288,6 +299,7 @@ TEST_F(KeyringViewTest, DeleteAsksWithCancelAsDefaultThenSendsTheKeysIds)
     {
         ModalDialogDriver driver;
         driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
         Action(folders, "Delete")->trigger();
     }
     EXPECT_EQ(shown.text, "Delete Folder Key Confirmation");
@@ -320,7 +332,7 @@ TEST_F(KeyringViewTest, ClosingWithUnsavedKeysAsksAndSaveClosesOnlyWhenTheServer
         EXPECT_FALSE(view.close());
         EXPECT_FALSE(view.close());
     }
-    EXPECT_EQ(refused, "The server did not save every key: the keys it did not save keep their changes.");
+    EXPECT_EQ(refused, "The server refused to save the keys of User Number 3: they keep their changes here.");
     EXPECT_EQ(shown.text, "Do you want to save your changes?");
     EXPECT_EQ(shown.defaultButton, QMessageBox::Save);
     EXPECT_EQ(sent(59).size(), 1u);
@@ -367,34 +379,168 @@ TEST_F(KeyringViewTest, ADeleteQuestionShowsANameWithMarkupAsTyped)
 TEST_F(KeyringViewTest, CommandsActOnlyOnTheKeyTheUserSeesSelected)
 {
     DocumentKeyringView& view = documentKeyring(2);
-    QTreeWidgetItem* row = tree(view).topLevelItem(1);
-    TogglePermission(tree(view), row);
-    // Current but not selected, as a Ctrl+click leaves it.
-    tree(view).setCurrentItem(row->child(0));
-    row->child(0)->setSelected(false);
-    ASSERT_EQ(tree(view).currentItem(), row->child(0));
-    ModalDialogDriver driver;
-    for (const char* command : { "Revert", "Save", "Set Revision...", "Set Active Hours...", "Set Session Duration...",
-             "Set Expiration Date...", "Set Passcode...", "Delete" }) {
-        SCOPED_TRACE(command);
-        // Every command stays enabled for the window's life; without a selected key it does nothing.
-        EXPECT_TRUE(Action(view, command)->isEnabled());
-        Action(view, command)->trigger();
+    QTreeWidget& keys = tree(view);
+    QTreeWidgetItem* row = keys.topLevelItem(1);
+    bus.answer(56, { 0, 0, Bytes(brv::data::UpdateDocumentKeyReply()) });
+    const struct
+    {
+        const char* name;
+        // A wizard or a question to end, when the command acts.
+        std::optional<ModalDialogDriver::Handler> asks;
+        // Whether, acting, it sends an update that the server makes, or reverts the key.
+        bool leavesUnmodified;
+    } commands[] = {
+        { "Revert", std::nullopt, true },
+        { "Save", std::nullopt, true },
+        { "Set Revision...", ModalDialogDriver::Reject(), false },
+        { "Set Active Hours...", ModalDialogDriver::Reject(), false },
+        { "Set Session Duration...", ModalDialogDriver::Reject(), false },
+        { "Set Expiration Date...", ModalDialogDriver::Reject(), false },
+        { "Set Passcode...", ModalDialogDriver::Reject(), false },
+        { "Delete", ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Cancel), false },
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> choose;
+        bool acts;
+    } selections[] = {
+        { "no current row, nothing selected",
+            [&] {
+                keys.setCurrentItem(nullptr);
+                keys.clearSelection();
+            },
+            false },
+        // As a Ctrl+click leaves it.
+        { "a current row that is not selected",
+            [&] {
+                keys.setCurrentItem(row->child(0));
+                row->child(0)->setSelected(false);
+            },
+            false },
+        { "a check row of the key selected", [&] { keys.setCurrentItem(row->child(0)->child(1)); }, true },
+        { "the key row selected", [&] { keys.setCurrentItem(row); }, true },
+    };
+    for (const auto& selection : selections) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(selection.name) + ", " + command.name);
+            if (!view.isModified()) {
+                TogglePermission(keys, row);
+            }
+            selection.choose();
+            bus.clear();
+            ModalDialogDriver driver;
+            const bool asks = selection.acts && command.asks.has_value();
+            if (asks) {
+                driver.expect(*command.asks);
+            }
+            // Every command stays enabled for the window's life.
+            EXPECT_TRUE(Action(view, command.name)->isEnabled());
+            Action(view, command.name)->trigger();
+            EXPECT_TRUE(driver.done());
+            EXPECT_EQ(driver.handledCount(), asks ? 1 : 0);
+            const bool saves = selection.acts && std::string(command.name) == "Save";
+            EXPECT_EQ(sent(56).size(), saves ? 1u : 0u);
+            EXPECT_TRUE(sent(6).empty());
+            EXPECT_EQ(view.isModified(), !(selection.acts && command.leavesUnmodified));
+            EXPECT_EQ(keys.topLevelItemCount(), 2);
+        }
     }
-    EXPECT_EQ(driver.handledCount(), 0);
-    EXPECT_TRUE(bus.requests().empty());
-    EXPECT_TRUE(view.isModified());
-
-    // Selected again, the same row is the one acted on.
-    row->child(0)->setSelected(true);
-    Action(view, "Revert")->trigger();
-    EXPECT_FALSE(view.isModified());
 }
 
-TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked)
+TEST_F(KeyringViewTest, AChangeTheServerRefusedIsToldApartFromOneWhoseAnswerWasLost)
 {
     DocumentKeyringView& view = documentKeyring(3);
     DocumentKeyringView& other = documentKeyring(3);
+    const std::string saved = Bytes(brv::data::UpdateDocumentKeyReply());
+    // Answers each update by the key's user: user 2's refused, user 3's lost, user 4's saved.
+    const auto byUser = [&saved](const BusRecorder::Request& request) -> std::optional<BusRecorder::Answer> {
+        brv::data::UpdateDocumentKeyRequest update;
+        if (request.majorOpcode != 56 || !update.ParseFromString(request.request)) {
+            return std::nullopt;
+        }
+        switch (update.document_key().document_key_user().user_id()) {
+        case 2:
+            return BusRecorder::Answer { 3, 0, {} };
+        case 3:
+            return BusRecorder::Answer { -1, 1, {} };
+        default:
+            return BusRecorder::Answer { 0, 0, saved };
+        }
+    };
+    const auto noReply = [](const BusRecorder::Request&) { return std::optional<BusRecorder::Answer>(); };
+    const char* savedRefused = "The server refused to save the keys of %1: they keep their changes here.";
+    const char* savedLost = "Saving the keys of %1 could not be confirmed: the server's answer was lost, so they may "
+                            "or may not have been saved. They keep their changes here; close this keyring and open it "
+                            "again to see the keys as the server holds them.";
+    const auto said = [](const char* text, const char* users) { return QString::fromLatin1(text).arg(users); };
+    const struct
+    {
+        const char* name;
+        BusRecorder::Responder responder;
+        const char* command;
+        std::vector<ModalDialogDriver::Handler> before;
+        QString said;
+    } cases[] = {
+        { "a save refused", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 3, 0, {} });
+         }),
+            "Save", {}, said(savedRefused, "User Number 3") },
+        { "a save answered with a garbled reply", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 0, 0, "\xff\xff" });
+         }),
+            "Save", {}, said(savedLost, "User Number 3") },
+        { "a delete that no reply answered", noReply, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
+            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+        { "a Save All, some refused and some lost, told once", byUser, "Save All", {},
+            said(savedRefused, "User Number 2") + "\n\n" + said(savedLost, "User Number 3") },
+        { "a delete with the server gone", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, {} });
+         }),
+            "Delete", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
+            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+        { "a delete refused", BusRecorder::Responder([](const BusRecorder::Request&) {
+             return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 4, 0, {} });
+         }),
+            "Delete", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
+            "The server refused to delete the key of User Number 3." },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (int index = 0; index < 3; ++index) {
+            TogglePermission(tree(view), tree(view).topLevelItem(index));
+        }
+        tree(view).setCurrentItem(tree(view).topLevelItem(1));
+        bus.setResponder(each.responder);
+        ModalDialogDriver driver;
+        for (const ModalDialogDriver::Handler& handler : each.before) {
+            driver.expect(handler);
+        }
+        ModalDialogDriver::ShownMessageBox shown;
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        Action(view, each.command)->trigger();
+        ASSERT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), static_cast<int>(each.before.size()) + 1);
+        EXPECT_EQ(shown.text, each.said);
+        EXPECT_EQ(shown.seenText, each.said);
+        EXPECT_TRUE(view.isModified());
+        EXPECT_EQ(tree(view).topLevelItemCount(), 3);
+        EXPECT_EQ(tree(other).topLevelItemCount(), 3);
+        // The refused and the lost keys keep their changes; the key the server saved does not.
+        EXPECT_EQ(each.command == std::string("Save All"),
+            !dynamic_cast<DocumentKeyringPaneTreeWidget&>(tree(view)).isModified(tree(view).topLevelItem(2)));
+        Action(view, "Revert All")->trigger();
+    }
+}
+
+TEST_F(KeyringViewTest, AnotherWindowsFailedChangeIsNotToldByAWindowThatSavesLater)
+{
+    DocumentKeyringView& asking = documentKeyring(3);
+    DocumentKeyringView& other = documentKeyring(3);
+    const std::string saved = Bytes(brv::data::UpdateDocumentKeyReply());
     const struct
     {
         const char* name;
@@ -402,38 +548,39 @@ TEST_F(KeyringViewTest, AChangeTheServerDidNotMakeIsToldOnceByTheWindowThatAsked
         BusRecorder::Answer answer;
         const char* command;
         std::vector<ModalDialogDriver::Handler> before;
-        const char* said;
-        int rows;
     } cases[] = {
-        { "a save refused", 56, { 3, 0, {} }, "Save", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "every save of a Save All refused, told once", 56, { -1, 1, {} }, "Save All", {},
-            "The server did not save every key: the keys it did not save keep their changes.", 3 },
-        { "a delete with the server gone", 6, { -1, 1, {} }, "Delete",
-            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) }, "The server did not delete the key.", 3 },
+        { "a save refused", 56, { 3, 0, {} }, "Save", {} },
+        { "a save whose answer was lost", 56, { -1, 1, {} }, "Save", {} },
+        { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {} },
+        { "a delete refused", 6, { 4, 0, {} }, "Delete",
+            { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) } },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        TogglePermission(tree(view), tree(view).topLevelItem(1));
-        tree(view).setCurrentItem(tree(view).topLevelItem(1));
+        tree(asking).setCurrentItem(tree(asking).topLevelItem(1));
         bus.answer(each.opcode, each.answer);
-        ModalDialogDriver driver;
-        for (const ModalDialogDriver::Handler& handler : each.before) {
-            driver.expect(handler);
+        {
+            ModalDialogDriver driver;
+            for (const ModalDialogDriver::Handler& handler : each.before) {
+                driver.expect(handler);
+            }
+            QString title;
+            QString text;
+            driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+            Action(asking, each.command)->trigger();
+            ASSERT_TRUE(driver.done());
+            EXPECT_FALSE(text.isEmpty());
         }
-        QString title;
-        QString text;
-        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
-        Action(view, each.command)->trigger();
-        ASSERT_TRUE(driver.done());
-        EXPECT_EQ(driver.handledCount(), static_cast<int>(each.before.size()) + 1);
-        EXPECT_EQ(text, each.said);
-        EXPECT_TRUE(view.isModified());
-        EXPECT_EQ(tree(view).topLevelItemCount(), each.rows);
-        EXPECT_EQ(tree(other).topLevelItemCount(), each.rows);
-        Action(view, "Revert All")->trigger();
+        // The other window heard the failed reply too; its own save, which the server makes, has nothing to tell.
+        bus.answer(56, { 0, 0, saved });
+        TogglePermission(tree(other), tree(other).topLevelItem(2));
+        tree(other).setCurrentItem(tree(other).topLevelItem(2));
+        {
+            ModalDialogDriver driver;
+            Action(other, "Save")->trigger();
+            EXPECT_EQ(driver.handledCount(), 0);
+        }
+        EXPECT_FALSE(other.isModified());
     }
 }
 

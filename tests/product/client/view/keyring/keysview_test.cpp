@@ -28,7 +28,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -193,8 +195,7 @@ TEST_F(KeysViewTest, OpenChecksTheKeyThenAsksForTheDocumentAndClearsItsEmphasis)
     EXPECT_EQ(shown.text, "Incorrect password!");
     EXPECT_TRUE(bus.requests().empty());
 
-    // From a check row, the key of its key row.
-    list->setCurrentItem(list->topLevelItem(2)->child(1)->child(3));
+    list->setCurrentItem(list->topLevelItem(2));
     openDocument->trigger();
     ASSERT_EQ(bus.requests().size(), 2u);
     EXPECT_EQ(bus.requests()[0].majorOpcode, 40);
@@ -208,6 +209,65 @@ TEST_F(KeysViewTest, OpenChecksTheKeyThenAsksForTheDocumentAndClearsItsEmphasis)
     brv::data::UpdateDocumentKeyRequest update;
     ASSERT_TRUE(update.ParseFromString(bus.requests()[1].request));
     EXPECT_EQ(update.document_key().document_key_properties(), 0u);
+}
+
+TEST_F(KeysViewTest, OpenActsOnlyOnTheKeyTheUserSeesSelected)
+{
+    documentKeys.addDocumentKey(AliceKeyTo(NOTES, "Notes"));
+    brv::data::FolderKey drafts = FolderKey(DRAFTS, User(ALICE, "Alice", "Liddell"));
+    drafts.mutable_folder_key_folder()->set_folder_name("Drafts");
+    folderKeys.addFolderKey(drafts);
+    const struct
+    {
+        const char* name;
+        QMainWindow& view;
+        const char* command;
+        common::Opcode opens;
+    } views[] = {
+        { "document keys", open<DocumentKeysView>(), "Open Document...", 40 },
+        { "folder keys", open<FolderKeysView>(), "Open Folder...", -26 },
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(QTreeWidget&)> choose;
+        bool opens;
+    } selections[] = {
+        { "no current row", [](QTreeWidget& list) { list.setCurrentItem(nullptr); }, false },
+        // As the list's focus leaves its first row.
+        { "the key row current but not selected",
+            [](QTreeWidget& list) { list.setCurrentItem(list.topLevelItem(0), 0, QItemSelectionModel::NoUpdate); },
+            false },
+        // Group and check rows cannot be selected.
+        { "a check row current",
+            [](QTreeWidget& list) { list.setCurrentItem(list.topLevelItem(0)->child(0)->child(0)); }, false },
+        { "the key row selected", [](QTreeWidget& list) { list.setCurrentItem(list.topLevelItem(0)); }, true },
+        // As a Ctrl+click leaves it.
+        { "the key row deselected",
+            [](QTreeWidget& list) {
+                list.setCurrentItem(list.topLevelItem(0));
+                list.topLevelItem(0)->setSelected(false);
+            },
+            false },
+    };
+    for (const auto& window : views) {
+        auto* list = window.view.findChild<QTreeWidget*>();
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        for (const auto& selection : selections) {
+            SCOPED_TRACE(std::string(window.name) + ", " + selection.name);
+            list->clearSelection();
+            selection.choose(*list);
+            bus.clear();
+            // Enabled for the window's life.
+            EXPECT_TRUE(Action(window.view, window.command)->isEnabled());
+            Action(window.view, window.command)->trigger();
+            const auto& sent = bus.requests();
+            ASSERT_EQ(sent.size(), selection.opens ? 1u : 0u);
+            if (selection.opens) {
+                EXPECT_EQ(sent[0].majorOpcode, window.opens);
+            }
+        }
+    }
 }
 
 TEST_F(KeysViewTest, OpenFolderAsksForABrowserOnTheKey)

@@ -11,8 +11,10 @@
 #include "schema/deleteusergroupuserrequest3.pb.h"
 #include "schema/insertusergroupreply3.pb.h"
 #include "schema/insertusergrouprequest3.pb.h"
+#include "schema/insertusergroupuserreply3.pb.h"
 #include "schema/insertusergroupuserrequest3.pb.h"
 #include "schema/selectusergrouprequest3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/selectusergroupuserrequest3.pb.h"
 #include "schema/updateusergroupreply3.pb.h"
 #include "schema/updateusergrouprequest3.pb.h"
@@ -326,7 +328,7 @@ TEST_F(UserGroupBrowserViewTest, ANewGroupIsAddedToEveryWindowWithoutBeingSelect
     // The window that asked, and only that one, says why the taken name was not added.
     EXPECT_EQ(driver.handledCount(), 4);
     EXPECT_EQ(title, "Information");
-    EXPECT_EQ(text, "You have a group of this name already: choose another name.");
+    EXPECT_EQ(text, "The server refused the name: you have a group of this name already. Choose another name.");
 
     const auto inserts = sent<brv::data::InsertUserGroupRequest>(32);
     ASSERT_EQ(inserts.size(), 2u);
@@ -565,60 +567,100 @@ TEST_F(UserGroupBrowserViewTest, AFailedOrRefusedChangeLeavesEveryWindowAsItWas)
     }
 }
 
-TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysThatAChangeWasNotMade)
+TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysWhetherAChangeWasRefusedOrItsAnswerLost)
 {
     UserGroupBrowserView& window = open();
     UserGroupBrowserView& other = open();
+    const auto answering = [](BusRecorder::Answer answer) {
+        return BusRecorder::Responder([answer](const BusRecorder::Request&) { return std::optional(answer); });
+    };
     brv::data::UpdateUserGroupReply nameTaken;
     nameTaken.mutable_sql_diag_rec()->set_sqlc(NAME_TAKEN);
-    const BusRecorder::Responder refuseName = [&nameTaken](const BusRecorder::Request&) {
-        return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 0, 0, nameTaken.SerializeAsString() });
+    // Adding members: carol's refused with a SQL error, bob's answer lost, dave added.
+    brv::data::InsertUserGroupUserReply notReferenced;
+    notReferenced.mutable_sql_diag_rec()->set_sqlc(brv::data::SQLC_FOREIGN_KEY_VIOLATION);
+    const BusRecorder::Responder byMember = [&notReferenced](const BusRecorder::Request& request) {
+        brv::data::InsertUserGroupUserRequest insert;
+        if (request.majorOpcode == 33 && insert.ParseFromString(request.request)) {
+            if (insert.user_group_user().user().user_id() == CAROL) {
+                return std::optional(BusRecorder::Answer { 0, 0, notReferenced.SerializeAsString() });
+            }
+            if (insert.user_group_user().user().user_id() == BOB) {
+                return std::optional(BusRecorder::Answer { -1, 1, {} });
+            }
+        }
+        return ExchangeWithServer(request);
     };
-    const BusRecorder::Responder serverGone = [](const BusRecorder::Request&) {
-        return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, {} });
-    };
+    const char* groupLost = "The change could not be confirmed: the server's answer was lost, so it may or may not "
+                            "have been made. Open My User Groups again to see your groups as the server holds them.";
+    const char* memberLost = "The change could not be confirmed: the server's answer was lost, so it may or may not "
+                             "have been made. Select another group and then this one again to see its members as the "
+                             "server holds them.";
+    QStringList offered;
     // Each case queues the dialogs before the box and names the action that asks.
     const struct
     {
         const char* name;
         BusRecorder::Responder responder;
         std::function<QAction*(ModalDialogDriver&)> ask;
-        const char* said;
+        QString said;
     } cases[] = {
-        { "taken name on edit", refuseName,
+        { "taken name on edit", answering({ 0, 0, nameTaken.SerializeAsString() }),
             [&](ModalDialogDriver& driver) {
                 select(window, "Audit Circle");
                 driver.expect(FillGroupDialog("Project Team", ""));
                 return editUserGroup(window);
             },
-            "You have a group of this name already: choose another name." },
-        { "new group, server gone", serverGone,
+            "The server refused the name: you have a group of this name already. Choose another name." },
+        { "edit answered with a garbled reply", answering({ 0, 0, "\xff\xff" }),
+            [&](ModalDialogDriver& driver) {
+                select(window, "Audit Circle");
+                driver.expect(FillGroupDialog("Auditors", ""));
+                return editUserGroup(window);
+            },
+            groupLost },
+        { "new group, server gone", answering({ -1, 1, {} }),
             [&](ModalDialogDriver& driver) {
                 driver.expect(FillGroupDialog("Auditors", ""));
                 return newUserGroup(window);
             },
-            "The server did not make the change." },
-        { "removed member, server gone", serverGone,
+            groupLost },
+        { "deleted group, refused by the server", answering({ 5, 0, {} }),
+            [&](ModalDialogDriver& driver) {
+                select(window, "Audit Circle");
+                driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
+                return deleteUserGroup(window);
+            },
+            "The server refused the change: it was not made." },
+        { "removed member, server gone", answering({ -1, 1, {} }),
             [&](ModalDialogDriver& driver) {
                 select(window, "Project Team");
                 selectMember(window, "Dunmore, Dave");
                 driver.expect(ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok));
                 return removeUser(window);
             },
-            "The server did not make the change." },
+            memberLost },
+        { "added members, one refused, one lost, one added", byMember,
+            [&](ModalDialogDriver& driver) {
+                select(window, "Audit Circle");
+                driver.expect(PickAllOffered(&offered));
+                return newUser(window);
+            },
+            "The server refused to add Carol Castillo to the group.\n\nAdding Bob Marley to the group could not be "
+            "confirmed: the server's answer was lost, so they may or may not have been added. Select another group "
+            "and then this one again to see its members as the server holds them." },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         bus.setResponder(each.responder);
         ModalDialogDriver driver;
-        QString title;
-        QString text;
+        ModalDialogDriver::ShownMessageBox shown;
         QAction* asking = each.ask(driver);
-        driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
         asking->trigger();
         EXPECT_TRUE(driver.done());
-        EXPECT_EQ(title, "Information");
-        EXPECT_EQ(text, each.said);
+        EXPECT_EQ(shown.title, "Information");
+        EXPECT_EQ(shown.text, each.said);
         EXPECT_EQ(ItemTexts(groups(other)), (QStringList { "Project Team", "Audit Circle" }));
         EXPECT_EQ(ItemTexts(members(other)), (QStringList { "Marley, Bob", "Dunmore, Dave", "Eastwood, Erin" }));
     }
@@ -687,6 +729,50 @@ TEST_F(UserGroupBrowserViewTest, NamesWithMarkupShowAsTypedInTheQuestions)
     EXPECT_THAT(groupQuestion, testing::Contains(QString::fromStdString(markup)));
 }
 
+TEST_F(UserGroupBrowserViewTest, BoxesThatNameAGroupShowItsMarkupAsTyped)
+{
+    const QString markup = QStringLiteral("<b>Team</b>");
+    directory.addUserGroup(AUDIT_CIRCLE + 1, ALICE, markup.toStdString());
+    UserGroupBrowserView& window = open();
+    const struct
+    {
+        const char* name;
+        // Readies the window and names the action whose box names the group.
+        std::function<QAction*(ModalDialogDriver&, ModalDialogDriver::ShownMessageBox*)> ask;
+        // What the box shows the eye.
+        std::function<QString(const ModalDialogDriver::ShownMessageBox&)> seen;
+        QString expected;
+    } cases[] = {
+        { "the members could not be listed, so none are added",
+            [&](ModalDialogDriver& driver, ModalDialogDriver::ShownMessageBox* shown) {
+                select(window, markup);
+                server.setFault(testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer));
+                driver.expect(ModalDialogDriver::ReadMessageBox(shown, QMessageBox::Ok));
+                return newUser(window);
+            },
+            [](const ModalDialogDriver::ShownMessageBox& shown) { return shown.seenText; },
+            "The members of '<b>Team</b>' could not be listed, so no user can be added now: the server did not "
+            "answer as expected." },
+        { "the group is deleted only if the user says so",
+            [&](ModalDialogDriver& driver, ModalDialogDriver::ShownMessageBox* shown) {
+                select(window, markup);
+                driver.expect(ModalDialogDriver::ReadMessageBox(shown, QMessageBox::Cancel));
+                return deleteUserGroup(window);
+            },
+            [](const ModalDialogDriver::ShownMessageBox& shown) { return shown.seenInformativeText; }, markup },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ModalDialogDriver driver;
+        ModalDialogDriver::ShownMessageBox shown;
+        QAction* asking = each.ask(driver, &shown);
+        asking->trigger();
+        ASSERT_TRUE(driver.done());
+        EXPECT_EQ(each.seen(shown).toStdString(), each.expected.toStdString());
+        server.setFault({});
+    }
+}
+
 TEST_F(UserGroupBrowserViewTest, RenamingAGroupToATakenNameIsRefusedAndSaysSo)
 {
     UserGroupBrowserView& window = open();
@@ -699,7 +785,7 @@ TEST_F(UserGroupBrowserViewTest, RenamingAGroupToATakenNameIsRefusedAndSaysSo)
     driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
     editUserGroup(window)->trigger();
     ASSERT_TRUE(driver.done());
-    EXPECT_EQ(text, "You have a group of this name already: choose another name.");
+    EXPECT_EQ(text, "The server refused the name: you have a group of this name already. Choose another name.");
     for (UserGroupBrowserView* each : { &window, &other, &open() }) {
         EXPECT_EQ(ItemTexts(groups(*each)), (QStringList { "Project Team", "Audit Circle" }));
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -101,18 +102,18 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // One exchange's work on the thread. The caller keeps `work` and `loop` until the span ends, which is only once
-    // the work has ended, also when the wait ends early by an exception: the thread never runs work or wakes a loop
-    // that has gone.
+    // One exchange's work on the thread, and the event loop the GUI thread sleeps in when the work outlasts the
+    // quick wait, made only then. The caller keeps `work` until the span ends, which is only once the work has ended,
+    // also when the wait ends early by an exception: the thread never runs work or wakes a loop that has gone.
     class Exchange
     {
     public:
-        Exchange(Worker& worker, const std::function<void()>& work, QEventLoop& loop)
+        Exchange(Worker& worker, const std::function<void()>& work)
             : m_worker(worker)
-            , m_loop(loop)
         {
-            m_worker.begin(work, loop);
+            m_worker.begin(work);
         }
+        // The loop goes after the work has ended.
         ~Exchange() { m_worker.finish(); }
         Exchange(const Exchange&) = delete;
         Exchange& operator=(const Exchange&) = delete;
@@ -122,32 +123,40 @@ public:
         bool ended() const { return m_worker.ended(); }
         // From now on the end of the work quits the loop, in which the GUI thread will sleep; false when the work
         // has already ended.
-        bool quitLoopAtEnd() { return m_worker.quitLoopAtEnd(); }
+        bool quitLoopAtEnd() { return m_worker.quitLoopAtEnd(loop()); }
+
+        QEventLoop& loop()
+        {
+            if (!m_loop) {
+                m_loop.emplace();
+            }
+            return *m_loop;
+        }
 
         // Processes the events other than user input until the work has ended or the deadline has passed.
         void processUntil(const QDeadlineTimer& deadline)
         {
             QTimer timer;
             timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+            QObject::connect(&timer, &QTimer::timeout, &loop(), &QEventLoop::quit);
             timer.start(std::max<qint64>(0, deadline.remainingTime()));
             while (!ended() && timer.isActive()) {
-                m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+                loop().exec(QEventLoop::ExcludeUserInputEvents);
             }
         }
 
     private:
         Worker& m_worker;
-        QEventLoop& m_loop;
+        std::optional<QEventLoop> m_loop;
     };
 
 private:
-    void begin(const std::function<void()>& work, QEventLoop& loop)
+    void begin(const std::function<void()>& work)
     {
         {
             const std::lock_guard lock(m_mutex);
             m_work = &work;
-            m_loop = &loop;
+            m_loop = nullptr;
             m_quitsLoop = false;
             m_ended = false;
         }
@@ -166,9 +175,10 @@ private:
         return m_ended;
     }
 
-    bool quitLoopAtEnd()
+    bool quitLoopAtEnd(QEventLoop& loop)
     {
         const std::lock_guard lock(m_mutex);
+        m_loop = &loop;
         m_quitsLoop = !m_ended;
         return m_quitsLoop;
     }
@@ -233,9 +243,7 @@ void ExchangeWaiter::wait(const std::function<void()>& work, const std::function
     const QDeadlineTimer showAt(DIALOG_DELAY);
     const auto start = std::chrono::steady_clock::now();
     const bool runTooLong = m_quickRunStart && start - *m_quickRunStart >= QUICK_RUN_LIMIT;
-    QEventLoop loop;
-    // Declared after the loop: the work has ended before the loop that its end may quit goes.
-    Worker::Exchange exchange(*m_worker, work, loop);
+    Worker::Exchange exchange(*m_worker, work);
 
     // Most exchanges end within moments, and return without an event processed.
     if (!runTooLong && exchange.endsWithin(QUICK_WAIT)) {
@@ -264,6 +272,7 @@ void ExchangeWaiter::wait(const std::function<void()>& work, const std::function
     }
 
     // Then the dialog, the only window that takes input, until the exchange ends or the user cancels it.
+    QEventLoop& loop = exchange.loop();
     QProgressDialog& dialog = *m_dialog;
     bool cancelled = false;
     const auto cancelExchange = [&] {

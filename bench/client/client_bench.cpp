@@ -29,9 +29,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -87,6 +90,9 @@ void BM_StartUpToShownConsole(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToShownConsole)->Unit(benchmark::kMillisecond);
 
+// How long the console stays idle between two log-ons of the benchmark: long enough for its event loop to sleep.
+constexpr std::chrono::milliseconds IDLE_BETWEEN_LOG_ONS { 2 };
+
 void BM_LogOnExchange(benchmark::State& state)
 {
     testsupport::TemporarySettings settings;
@@ -122,6 +128,10 @@ void BM_LogOnExchange(benchmark::State& state)
         testsupport::ModalDialogDriver driver;
         driver.expect(testsupport::ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Yes));
         const bool loggedOff = console->logOff() && driver.done();
+        // Between two log-ons the console waits for the user, its event loop idle, as before every click.
+        QEventLoop idle;
+        QTimer::singleShot(IDLE_BETWEEN_LOG_ONS, &idle, &QEventLoop::quit);
+        idle.exec();
         state.ResumeTiming();
         if (!loggedOff) {
             state.SkipWithError("the log-off failed");

@@ -4866,8 +4866,8 @@
         <translation>The server refused to save this message; your changes are kept here.</translation>
     </message>
     <message>
-        <source>MessageNotSent</source>
-        <translation>The message was not sent: the server did not confirm that it holds it. Your changes are kept here; send again to try once more.</translation>
+        <source>MessageSendUnconfirmed</source>
+        <translation>The sending of this message could not be confirmed: the server&apos;s answer was lost, so the message may or may not have been sent, and its recipients may already have it. The message browser lists the messages that the server holds; choose Refresh there to see this one as the server has it. Your changes are kept here.</translation>
     </message>
     <message>
         <source>RecipientsNotChanged</source>

@@ -769,7 +769,7 @@ void MessageEditorView::send()
 {
     // Nothing is sent to recipients that the user has not seen; the window closes only once the server holds
     // the message.
-    if (m_recipientsRead && saveEdits("MessageSendRefused", "MessageNotSent")) {
+    if (m_recipientsRead && saveEdits("MessageSendRefused", "MessageSendUnconfirmed")) {
         close();
     }
 }

@@ -209,8 +209,11 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
 {
     const testsupport::ShortStalls shortStalls;
     using Fault = testsupport::FakeFault;
-    const QString notSent = "The message was not sent: the server did not confirm that it holds it. Your changes "
-                            "are kept here; send again to try once more.";
+    const QString sendUnconfirmed
+        = "The sending of this message could not be confirmed: the server's answer was lost, so the message may or "
+          "may not have been sent, and its recipients may already have it. The message browser lists the messages "
+          "that the server holds; choose Refresh there to see this one as the server has it. Your changes are kept "
+          "here.";
     const QString sendRefused = "The message was not sent: the server refused to store it. Your changes are kept here.";
     const QString saveRefused = "The server refused to save this message; your changes are kept here.";
     const QString saveUnconfirmed = "The server's answer was lost, so this message may or may not have been saved. "
@@ -222,17 +225,19 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
         Fault fault;
         bool sending;
         QString said;
+        bool stored; // the server stored the message before its answer was lost
     } cases[] = {
-        { "send refused", Refused, Fault {}, true, sendRefused },
-        { "send, nothing made", MadeNothing, Fault {}, true, sendRefused },
-        { "send, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), true, notSent },
-        { "send, server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), true, notSent },
-        { "send, reply garbled", {}, Fault::of(Fault::Kind::WrongTag), true, notSent },
-        { "send, reply unreadable", Unreadable, Fault {}, true, notSent },
-        { "save refused", Refused, Fault {}, false, saveRefused },
-        { "save, nothing made", MadeNothing, Fault {}, false, saveRefused },
-        { "save, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), false, saveUnconfirmed },
-        { "save, reply unreadable", Unreadable, Fault {}, false, saveUnconfirmed },
+        { "send refused", Refused, Fault {}, true, sendRefused, false },
+        { "send, nothing made", MadeNothing, Fault {}, true, sendRefused, false },
+        { "send, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), true, sendUnconfirmed, false },
+        { "send, server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), true, sendUnconfirmed, false },
+        { "send, reply garbled", {}, Fault::of(Fault::Kind::WrongTag), true, sendUnconfirmed, true },
+        { "send, answer cut after the server stored it", {}, Fault::closeInsidePart(1), true, sendUnconfirmed, true },
+        { "send, reply unreadable", Unreadable, Fault {}, true, sendUnconfirmed, false },
+        { "save refused", Refused, Fault {}, false, saveRefused, false },
+        { "save, nothing made", MadeNothing, Fault {}, false, saveRefused, false },
+        { "save, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), false, saveUnconfirmed, false },
+        { "save, reply unreadable", Unreadable, Fault {}, false, saveUnconfirmed, false },
     };
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
     editor.show();
@@ -251,6 +256,10 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
         EXPECT_EQ(editor.windowTitle(), MARKED_CAPTION);
         EXPECT_THAT(editor.getTextDocument()->toPlainText().toStdString(), HasSubstr("Unsaved"));
         EXPECT_THAT(editor.getMessage().message_body(), testing::Not(HasSubstr("Unsaved")));
+        if (each.stored) {
+            // What the window says is no guess: the server does hold it, for the recipients to read.
+            EXPECT_THAT(messages.message(MEETING_MESSAGE)->message_body(), HasSubstr("Unsaved"));
+        }
         server.setFault(Fault {});
         messages.teach(server);
     }

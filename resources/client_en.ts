@@ -2266,6 +2266,26 @@
         <translation>Restore Document&lt;p&gt;&lt;small&gt;Restore a document you have deleted.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>RestoreDocumentTitle</source>
+        <translation>Restore Document</translation>
+    </message>
+    <message>
+        <source>DocumentRestoreRefused</source>
+        <translation>The server refused to restore the document &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>DocumentRestoreRefusedNameTaken</source>
+        <translation>The server refused to restore the document &apos;%1&apos;: the folder &apos;%2&apos; already holds a document of that name.</translation>
+    </message>
+    <message>
+        <source>DocumentRestoreRefusedFolderGone</source>
+        <translation>The server refused to restore the document &apos;%1&apos;: the folder &apos;%2&apos; no longer exists.</translation>
+    </message>
+    <message>
+        <source>DocumentRestoreUnconfirmed</source>
+        <translation>The restore of the document &apos;%1&apos; could not be confirmed: the server&apos;s answer did not arrive or could not be read, so the document may or may not have been restored. Open the folder &apos;%2&apos; in a document browser to see whether it is there before you restore it again.</translation>
+    </message>
+    <message>
         <source>PictureDirectories</source>
         <translation>Picture Directories...</translation>
     </message>

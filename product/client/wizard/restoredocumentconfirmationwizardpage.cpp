@@ -1,7 +1,6 @@
 #include "product/client/wizard/restoredocumentconfirmationwizardpage.h"
 
 #include "library/core/proxy/keyreader.h"
-#include "library/gui/linguist.h"
 #include "product/client/wizard/restoredocumentwizard.h"
 #include "schema/document3.pb.h"
 
@@ -44,9 +43,8 @@ void RestoreDocumentConfirmationWizardPage::initializePage()
     }
     const auto document = wizard()->property("document").value<brv::data::Document>();
     const int folderId = wizard()->property("documentFolderId").toInt();
-    const QString folderName = folderId == RestoreDocumentWizard::HomeFolderId()
-        ? Linguist::tr("HomeFolder")
-        : wizard()->property("documentFolderName").toString();
+    const QString folderName
+        = RestoreDocumentWizard::FolderDisplayName(folderId, wizard()->property("documentFolderName").toString());
     // The names are the user's own: they are shown as they stand, never as markup. The revision is named by the
     // end of its validity, as the list it was chosen from names it.
     setText(tr("ConfirmationText")

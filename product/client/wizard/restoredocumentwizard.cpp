@@ -1,6 +1,7 @@
 #include "product/client/wizard/restoredocumentwizard.h"
 
 #include "library/core/lib/registry.h"
+#include "library/gui/linguist.h"
 #include "library/gui/serverexchange.h"
 #include "product/client/wizard/restoredocumentconfirmationwizardpage.h"
 #include "product/client/wizard/restoredocumentintroductionwizardpage.h"
@@ -94,6 +95,11 @@ void RestoreDocumentWizard::setDocumentFolderName(const QString& folderName)
 int RestoreDocumentWizard::HomeFolderId()
 {
     return RegistrySingleton::instance()->getUser().user_folder_id();
+}
+
+QString RestoreDocumentWizard::FolderDisplayName(int folderId, const QString& folderName)
+{
+    return folderId == HomeFolderId() ? Linguist::tr("HomeFolder") : folderName;
 }
 
 brv::data::Folder RestoreDocumentWizard::GetFolder(int folderId)

@@ -53,6 +53,8 @@ public:
 
     // The logged-on user's home folder id, 0 when the user record has none.
     static int HomeFolderId();
+    // The name that the user knows the receiving folder by: the home folder's shown name, otherwise `folderName`.
+    static QString FolderDisplayName(int folderId, const QString& folderName);
     // The one folder with this id, or an empty folder (no id, no name) when the server lists none or several, or
     // cannot be asked: an empty name means the folder does not exist.
     static brv::data::Folder GetFolder(int folderId);

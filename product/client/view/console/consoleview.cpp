@@ -17,12 +17,14 @@
 #include "product/client/component/buscodes.h"
 #include "product/client/dialog/picturedirectoriesdialog.h"
 #include "product/client/dialog/useroptionsdialog.h"
+#include "product/client/view/shared/changeverdict.h"
 #include "product/client/wizard/resetpasswordwizard.h"
 #include "product/client/wizard/restoredocumentwizard.h"
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/authenticateuserrequest3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/insertdocumentreply3.pb.h"
 #include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryreply3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
@@ -56,7 +58,8 @@ constexpr int INSERT_DICTIONARY_OPCODE = 20;
 constexpr int VERIFY_MULTI_FACTOR_OPCODE = 72;
 constexpr int UPDATE_USER_OPCODE = 69;
 constexpr int DIRECT_MINOR_OPCODE = 1;
-// A restored document goes back to the server as a new document, over the bus, marked as a restore.
+// A restored document goes back to the server as a new document, over the bus, marked as a restore; the console
+// reads its reply.
 constexpr int INSERT_DOCUMENT_OPCODE = 22;
 constexpr int RESTORE_DOCUMENT_MINOR_OPCODE = -51;
 
@@ -236,6 +239,7 @@ void ConsoleView::receiveReply(const common::Opcode majorOpcode, const common::O
     const std::string& request, const common::Ercode majorErcode, const common::Ercode minorErcode,
     const std::string& reply)
 {
+    m_own.take(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
     AbstractConsoleView::receiveReply(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
     if (majorOpcode == common::opcode::AUTHENTICATE_USER) {
         authenticateUserReplyHandler(majorOpcode, minorOpcode, request, majorErcode, minorErcode, reply);
@@ -533,7 +537,31 @@ void ConsoleView::restoreDocument()
     if (!request.SerializeToString(&bytes)) {
         return;
     }
-    emit deliverRequest(INSERT_DOCUMENT_OPCODE, RESTORE_DOCUMENT_MINOR_OPCODE, bytes);
+    // The console asks as any window does and reads what became of the restore; the browsers that show the folder
+    // list the document from the same reply.
+    const OwnRequests::Outcome outcome = m_own.send(INSERT_DOCUMENT_OPCODE, RESTORE_DOCUMENT_MINOR_OPCODE,
+        [&] { emit deliverRequest(INSERT_DOCUMENT_OPCODE, RESTORE_DOCUMENT_MINOR_OPCODE, bytes); });
+    const ChangeVerdict verdict = ChangeVerdict::of<brv::data::InsertDocumentReply>(outcome);
+    if (verdict.made) {
+        return;
+    }
+    const QString name = QString::fromStdString(document->document_name());
+    const QString folder
+        = RestoreDocumentWizard::FolderDisplayName(wizard.getDocumentFolderId(), wizard.getDocumentFolderName());
+    QString text;
+    if (verdict.unconfirmed()) {
+        text = tr("DocumentRestoreUnconfirmed").arg(name, folder);
+    } else if (verdict.sqlc == brv::data::SQLC_UNIQUE_VIOLATION) {
+        text = tr("DocumentRestoreRefusedNameTaken").arg(name, folder);
+    } else if (verdict.sqlc == brv::data::SQLC_FOREIGN_KEY_VIOLATION) {
+        text = tr("DocumentRestoreRefusedFolderGone").arg(name, folder);
+    } else {
+        text = tr("DocumentRestoreRefused").arg(name);
+    }
+    // The names are the user's own: shown as typed, never as markup.
+    QMessageBox box(QMessageBox::Warning, tr("RestoreDocumentTitle"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void ConsoleView::resetPassword()

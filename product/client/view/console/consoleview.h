@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product/client/view/console/abstractconsoleview.h"
+#include "product/client/view/shared/ownrequests.h"
 
 #include <QString>
 
@@ -81,4 +82,6 @@ private:
     QAction* m_resetPasswordAction;
     QAction* m_optionsAction;
     QMenu* m_newMenu;
+    // The console's own requests on the bus (a restore), whose replies it reads.
+    OwnRequests m_own;
 };

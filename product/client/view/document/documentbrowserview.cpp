@@ -24,6 +24,7 @@
 #include "product/client/search/folderkeydocumentsearchdialog.h"
 #include "product/client/view/document/documentopenreply.h"
 #include "product/client/view/document/sessionduration.h"
+#include "product/client/view/shared/changeverdict.h"
 #include "product/client/view/shared/recordmimedata.h"
 #include "schema/deletedocumentrequest3.pb.h"
 #include "schema/deletefolderreply3.pb.h"
@@ -68,7 +69,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
 
 namespace {
 
@@ -257,43 +257,6 @@ QString FolderTaken(const std::string& name)
 QString DocumentTaken(const std::string& name)
 {
     return DocumentBrowserView::tr("DocumentAlreadyExists").arg(QString::fromStdString(name));
-}
-
-// What the server said to a change of this window: made, refused (with the SQLSTATE's packed code where the reply
-// tells one), or neither, when the answer was lost and the change may or may not have been made.
-struct ChangeOutcome
-{
-    bool made = false;
-    bool refused = false;
-    std::int32_t sqlc = brv::data::SQLC_SUCCESS;
-};
-
-// A reply type whose payload the judgement does not read: the error pair alone tells (a document's delete).
-struct PairOnly
-{
-};
-
-template <typename Reply> ChangeOutcome JudgeChange(const OwnRequests::Outcome& outcome)
-{
-    if (outcome.unconfirmed()) {
-        return {};
-    }
-    if constexpr (std::is_same_v<Reply, PairOnly>) {
-        return { outcome.accepted(), outcome.refused() };
-    } else {
-        Reply reply;
-        const bool readable = reply.ParseFromString(outcome.reply());
-        if (outcome.refused()) {
-            return { false, true, readable ? reply.sql_diag_rec().sqlc() : brv::data::SQLC_SUCCESS };
-        }
-        if (!readable) {
-            return {};
-        }
-        if (reply.return_code() != 0) {
-            return { true };
-        }
-        return { false, true, reply.sql_diag_rec().sqlc() };
-    }
 }
 
 } // namespace
@@ -864,7 +827,7 @@ void DocumentBrowserView::sendChange(common::Opcode majorOpcode, common::Opcode 
     }
     const OwnRequests::Outcome outcome
         = m_own.send(majorOpcode, minorOpcode, [&] { emit deliverRequest(majorOpcode, minorOpcode, bytes); });
-    const ChangeOutcome judged = JudgeChange<Reply>(outcome);
+    const ChangeVerdict judged = ChangeVerdict::of<Reply>(outcome);
     if (judged.made) {
         return;
     }
@@ -1137,7 +1100,7 @@ void DocumentBrowserView::deleteDocument(const Document& document)
     request.set_document_id(document.document_id());
     request.set_document_name(document.document_name());
     // The server's error pair alone tells whether the document went: its reply is not read.
-    sendChange<PairOnly>(DELETE_DOCUMENT, common::opcode::DEFAULT_MINOR, request, QString());
+    sendChange<ChangeVerdict::PairOnly>(DELETE_DOCUMENT, common::opcode::DEFAULT_MINOR, request, QString());
 }
 
 void DocumentBrowserView::moveFolder(const Folder& folder)

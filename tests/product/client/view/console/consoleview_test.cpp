@@ -16,8 +16,10 @@
 #include "schema/authenticateuserreply3.pb.h"
 #include "schema/dictionary3.pb.h"
 #include "schema/insertdictionaryrequest3.pb.h"
+#include "schema/insertdocumentreply3.pb.h"
 #include "schema/insertdocumentrequest3.pb.h"
 #include "schema/selectdictionaryrequest3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/updateuserrequest3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcodereply3.pb.h"
 #include "schema/verifymultifactorauthenticationauthcoderequest3.pb.h"
@@ -1149,6 +1151,27 @@ TEST_F(ConsoleViewTest, AnAcceptedRestoreInsertsTheRevisionAsANewDocumentOfTheUs
     EXPECT_TRUE(RestoreDocumentWizard::IsFolderParentOfDocumentName(120, "Old Budget"));
 }
 
+// Chooses the deleted "Old Budget" in the restore wizard, to go back to its Reports folder, and finishes;
+// `beforeFinish` runs just before, once every exchange of the wizard has been made.
+ModalDialogDriver::Handler RestoreOldBudget(std::function<void()> beforeFinish)
+{
+    return [beforeFinish = std::move(beforeFinish)](QWidget* dialog) {
+        auto* wizard = qobject_cast<RestoreDocumentWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
+        wizard->next();
+        auto* table = wizard->currentPage()->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        const QList<QTableWidgetItem*> found = table->findItems("Old Budget", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        table->selectRow(found[0]->row());
+        emit table->itemClicked(found[0]);
+        wizard->next();
+        ASSERT_EQ(wizard->currentId(), RestoreDocumentWizard::ConfirmationPageId);
+        beforeFinish();
+        wizard->button(QWizard::FinishButton)->click();
+    };
+}
+
 TEST_F(ConsoleViewTest, ARestoredRevisionOfAnotherUserBecomesADocumentOfTheRestoringUser)
 {
     {
@@ -1164,20 +1187,7 @@ TEST_F(ConsoleViewTest, ARestoredRevisionOfAnotherUserBecomesADocumentOfTheResto
     QObject::connect(console, &ConsoleView::deliverRequest,
         [&sent](common::Opcode, common::Opcode, const std::string& payload) { sent.push_back(payload); });
     ModalDialogDriver driver;
-    driver.expect([](QWidget* dialog) {
-        auto* wizard = qobject_cast<RestoreDocumentWizard*>(dialog);
-        ASSERT_NE(wizard, nullptr) << dialog->metaObject()->className();
-        wizard->next();
-        auto* table = wizard->currentPage()->findChild<QTableWidget*>();
-        ASSERT_NE(table, nullptr);
-        const QList<QTableWidgetItem*> found = table->findItems("Old Budget", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        table->selectRow(found[0]->row());
-        emit table->itemClicked(found[0]);
-        wizard->next();
-        ASSERT_EQ(wizard->currentId(), RestoreDocumentWizard::ConfirmationPageId);
-        wizard->button(QWizard::FinishButton)->click();
-    });
+    driver.expect(RestoreOldBudget([] {}));
     actionWithText("Restore Document...")->trigger();
     EXPECT_TRUE(driver.done());
     ASSERT_EQ(sent.size(), 1U);
@@ -1185,6 +1195,94 @@ TEST_F(ConsoleViewTest, ARestoredRevisionOfAnotherUserBecomesADocumentOfTheResto
     ASSERT_TRUE(insert.ParseFromString(sent[0]));
     ASSERT_EQ(insert.document().document_name(), "Old Budget");
     EXPECT_EQ(insert.document().document_user_id(), ALICE);
+}
+
+// The console reads the answer to its restore: a restore that was made says nothing (the browsers list it), one the
+// server refused says so, and why where the SQL state tells, and one whose answer was lost says that it may or may
+// not have been made and where to look. What it says is no guess: the server holds the document exactly when the
+// restore was made or its answer was lost after the server acted.
+TEST_F(ConsoleViewTest, ARestoreSaysWhetherTheServerRefusedItOrItsAnswerWasLost)
+{
+    {
+        ModalDialogDriver driver;
+        ASSERT_TRUE(logOnAs("alice", AlicePassword));
+    }
+    const testsupport::ShortStalls shortStalls;
+    using Fault = testsupport::FakeFault;
+    const auto refusal = [](std::int32_t sqlc) {
+        return [sqlc](const FakeRequest&) {
+            brv::data::InsertDocumentReply reply;
+            reply.set_return_code(0);
+            reply.mutable_sql_diag_rec()->set_sqlc(sqlc);
+            return FakeReply { 0, 0, reply.SerializeAsString() };
+        };
+    };
+    const QString unconfirmed = "The restore of the document 'Old Budget' could not be confirmed: the server's answer "
+                                "did not arrive or could not be read, so the document may or may not have been "
+                                "restored. Open the folder 'Reports' in a document browser to see whether it is there "
+                                "before you restore it again.";
+    const QString refused = "The server refused to restore the document 'Old Budget'.";
+    const struct
+    {
+        const char* name;
+        FakeServer::Handler answer; // none: the demo server's
+        Fault fault;
+        QString said; // empty: nothing is said
+        bool restored;
+    } rows[] = {
+        { "restored", {}, Fault {}, QString(), true },
+        { "answer cut after the server restored it", {}, Fault::closeInsidePart(1), unconfirmed, true },
+        { "reply garbled after the server restored it", {}, Fault::of(Fault::Kind::WrongTag), unconfirmed, true },
+        { "connection refused", {}, Fault::of(Fault::Kind::CloseOnAccept), unconfirmed, false },
+        { "server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), unconfirmed, false },
+        { "reply unreadable",
+            [](const FakeRequest&) {
+                return FakeReply { 0, 0, std::string("\xff\xff\xff", 3) };
+            },
+            Fault {}, unconfirmed, false },
+        { "refused under error codes of the server's own",
+            [](const FakeRequest&) {
+                return FakeReply { 2, 0, {} };
+            },
+            Fault {}, refused, false },
+        { "refused with a return code of 0 and no reason",
+            [](const FakeRequest&) {
+                return FakeReply { 0, 0, {} };
+            },
+            Fault {}, refused, false },
+        { "name taken", refusal(brv::data::SQLC_UNIQUE_VIOLATION), Fault {},
+            "The server refused to restore the document 'Old Budget': the folder 'Reports' already holds a document "
+            "of that name.",
+            false },
+        { "folder gone", refusal(brv::data::SQLC_FOREIGN_KEY_VIOLATION), Fault {},
+            "The server refused to restore the document 'Old Budget': the folder 'Reports' no longer exists.", false },
+    };
+    // Each row starts from the demo directory, in which Reports does not hold "Old Budget"; each is kept for as long
+    // as the server may call on it.
+    std::vector<std::unique_ptr<testsupport::FakeDirectory>> directories;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        testsupport::FakeDirectory& directory
+            = *directories.emplace_back(std::make_unique<testsupport::FakeDirectory>());
+        directory.addDemo();
+        directory.addDeletedDemo();
+        directory.teach(server);
+        if (row.answer) {
+            server.handle(22, -51, row.answer);
+        }
+        ModalDialogDriver driver;
+        driver.expect(RestoreOldBudget([this, &row] { server.setFault(row.fault); }));
+        ModalDialogDriver::ShownMessageBox shown;
+        if (!row.said.isEmpty()) {
+            driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        }
+        actionWithText("Restore Document...")->trigger();
+        server.setFault(Fault {});
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(driver.handledCount(), row.said.isEmpty() ? 1 : 2);
+        EXPECT_EQ(shown.text, row.said);
+        EXPECT_EQ(RestoreDocumentWizard::IsFolderParentOfDocumentName(120, "Old Budget"), row.restored);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "schema/folder3.pb.h"
 #include "schema/folderkey3.pb.h"
 #include "schema/group3.pb.h"
+#include "schema/sqlstate.h"
 #include "schema/user3.pb.h"
 #include "schema/usergroup3.pb.h"
 
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,10 @@ public:
     void teachChanges(FakeServer& server);
 
 private:
+    // The return code of a change that was made, and of one that was not.
+    static constexpr int CHANGED = 1;
+    static constexpr int UNCHANGED = 0;
+
     // Answers a request's payload with the reply's payload, or nothing when the request does not parse.
     using Answer = std::function<std::optional<std::string>(const std::string& request)>;
     // Registers `answer` under the opcodes; a request it cannot parse gets BAD_REQUEST_ERCODE.
@@ -145,6 +151,18 @@ private:
     // Whether another folder or document in the folder has the name; called with the lock held.
     bool folderNameTaken(int parentId, const std::string& name, int exceptId) const;
     bool documentNameTaken(int folderId, const std::string& name, int exceptId) const;
+    bool folderExists(int folderId) const;
+    // The SQLSTATE with which the server's keys refuse a document of this name in the folder (the folder does not
+    // exist, or another document in it has the name), or none; called with the lock held.
+    std::optional<std::string_view> documentRefusal(int folderId, const std::string& name, int exceptId) const;
+    // Fills the reply's diagnostics with `state`, and its return code with CHANGED on success, UNCHANGED otherwise.
+    template <typename Reply> static std::string Diagnosed(Reply& reply, std::string_view state)
+    {
+        reply.mutable_sql_diag_rec()->set_sqlc(brv::data::PackSqlState(state));
+        reply.mutable_sql_diag_rec()->set_sqls(std::string(state));
+        reply.set_return_code(state == brv::data::SQLSTATE_SUCCESS ? CHANGED : UNCHANGED);
+        return reply.SerializeAsString();
+    }
     // Alice's key to bob's Drafts, and his Payroll (FakeDocumentKeys holds alice's keys to his documents).
     void addDemoKeys();
     std::optional<std::string> selectDeletedDocuments(const brv::data::SelectDocumentRequest& request) const;

@@ -2,7 +2,7 @@
 // redescribe and move a folder (60) or a document (57), delete a folder (10) or a document (7). Each is applied to
 // the directory at once, so that the listings that follow see it, and answered as the server does: a non-zero
 // return code when the change was made, otherwise 0 with the SQLSTATE that says why (a name already used in the
-// folder, a folder that is not empty).
+// folder, a folder that is not empty, a document made in or moved to a folder that no longer exists).
 
 #include "tests/support/fakedirectory.h"
 
@@ -47,17 +47,6 @@ constexpr int MOVE_DOCUMENT_MINOR = -22;
 // What a change came to, as the SQLSTATE of its diagnostics.
 constexpr std::string_view NOT_FOUND = brv::data::SQLSTATE_NO_DATA;
 constexpr std::string_view MOVED_BELOW_ITSELF = "23514"; // a check violation: a folder cannot hold itself
-// The return code of a change that was made, and of one that was not.
-constexpr int CHANGED = 1;
-constexpr int UNCHANGED = 0;
-
-template <typename Reply> std::string Diagnosed(Reply& reply, std::string_view state)
-{
-    reply.mutable_sql_diag_rec()->set_sqlc(brv::data::PackSqlState(state));
-    reply.mutable_sql_diag_rec()->set_sqls(std::string(state));
-    reply.set_return_code(state == brv::data::SQLSTATE_SUCCESS ? CHANGED : UNCHANGED);
-    return reply.SerializeAsString();
-}
 
 template <typename Records, typename Same> auto Find(Records& records, Same same)
 {
@@ -106,6 +95,24 @@ bool FakeDirectory::folderNameTaken(int parentId, const std::string& name, int e
     });
 }
 
+bool FakeDirectory::folderExists(int folderId) const
+{
+    return std::any_of(m_folders.begin(), m_folders.end(),
+        [folderId](const brv::data::Folder& folder) { return folder.folder_id() == folderId; });
+}
+
+std::optional<std::string_view> FakeDirectory::documentRefusal(
+    int folderId, const std::string& name, int exceptId) const
+{
+    if (!folderExists(folderId)) {
+        return brv::data::SQLSTATE_FOREIGN_KEY_VIOLATION;
+    }
+    if (documentNameTaken(folderId, name, exceptId)) {
+        return brv::data::SQLSTATE_UNIQUE_VIOLATION;
+    }
+    return std::nullopt;
+}
+
 bool FakeDirectory::documentNameTaken(int folderId, const std::string& name, int exceptId) const
 {
     return std::any_of(m_documents.begin(), m_documents.end(), [&](const brv::data::Document& document) {
@@ -141,8 +148,8 @@ std::optional<std::string> FakeDirectory::insertDocument(int, const std::string&
     brv::data::Document document = request.document();
     brv::data::InsertDocumentReply reply;
     const std::lock_guard lock(m_mutex);
-    if (documentNameTaken(document.document_folder_id(), document.document_name(), 0)) {
-        return Diagnosed(reply, brv::data::SQLSTATE_UNIQUE_VIOLATION);
+    if (const auto refusal = documentRefusal(document.document_folder_id(), document.document_name(), 0)) {
+        return Diagnosed(reply, *refusal);
     }
     document.set_document_id(NextId(m_documents, [](const brv::data::Document& other) { return other.document_id(); }));
     m_documents.push_back(document);
@@ -219,8 +226,9 @@ std::optional<std::string> FakeDirectory::updateDocument(int minorOpcode, const 
         document->set_document_description(changed.document_description());
         break;
     default: // a move
-        if (documentNameTaken(changed.document_folder_id(), document->document_name(), document->document_id())) {
-            return Diagnosed(reply, brv::data::SQLSTATE_UNIQUE_VIOLATION);
+        if (const auto refusal
+            = documentRefusal(changed.document_folder_id(), document->document_name(), document->document_id())) {
+            return Diagnosed(reply, *refusal);
         }
         document->set_document_folder_id(changed.document_folder_id());
         break;

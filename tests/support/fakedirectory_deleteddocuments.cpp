@@ -19,8 +19,6 @@ namespace {
 
 constexpr int INSERT_DOCUMENT = 22;
 constexpr int RESTORE_DOCUMENT_MINOR = -51;
-// The return code of a restore that made the document.
-constexpr int RESTORED = 1;
 constexpr int REPORTS_FOLDER = 120;
 // A folder of alice's that was deleted with the document in it; the directory no longer lists it.
 constexpr int DELETED_MEETINGS_FOLDER = 150;
@@ -129,7 +127,13 @@ std::optional<std::string> FakeDirectory::restoreDocument(const std::string& pay
         return std::nullopt;
     }
     brv::data::Document document = request.document();
+    brv::data::InsertDocumentReply reply;
     const std::lock_guard lock(m_mutex);
+    // Refused as any insert is: the folder may have been deleted, or given a document of the name, since the
+    // wizard looked.
+    if (const auto refusal = documentRefusal(document.document_folder_id(), document.document_name(), 0)) {
+        return Diagnosed(reply, *refusal);
+    }
     int documentId = 0;
     for (const auto* documents : { &m_documents, &m_deletedRevisions }) {
         for (const brv::data::Document& known : *documents) {
@@ -144,10 +148,8 @@ std::optional<std::string> FakeDirectory::restoreDocument(const std::string& pay
     m_documents.push_back(document);
     // As for any insert: the new id, and a return code that says the document was made, which every browser on
     // the folder reads before it lists the restored document.
-    brv::data::InsertDocumentReply reply;
     reply.set_document_id(documentId);
-    reply.set_return_code(RESTORED);
-    return reply.SerializeAsString();
+    return Diagnosed(reply, brv::data::SQLSTATE_SUCCESS);
 }
 
 void FakeDirectory::teachRestore(FakeServer& server)

@@ -299,6 +299,14 @@ bool FakeMessages::folderHoldsMessages(int folderId) const
             [folderId](const Recipient& row) { return row.folderId == folderId; });
 }
 
+bool FakeMessages::folderExists(int folderId) const
+{
+    return std::any_of(m_folders.begin(), m_folders.end(),
+               [folderId](const brv::data::MessageFolder& folder) { return folder.message_folder_id() == folderId; })
+        || std::any_of(m_users.begin(), m_users.end(),
+            [folderId](const auto& user) { return user.second.user_message_folder_id() == folderId; });
+}
+
 std::optional<std::string> FakeMessages::selectFolders(const std::string& payload) const
 {
     brv::data::SelectMessageFolderRequest request;
@@ -457,6 +465,9 @@ std::optional<std::string> FakeMessages::insertMessage(const std::string& payloa
         return std::nullopt;
     }
     const std::lock_guard lock(m_mutex);
+    if (!folderExists(request.message().message_folder_id())) {
+        return ForeignKeyViolation<brv::data::InsertMessageReply>();
+    }
     brv::data::Message message = request.message();
     message.set_message_id(m_nextMessageId++);
     m_messages.push_back(message);
@@ -482,6 +493,9 @@ std::optional<std::string> FakeMessages::updateMessage(const std::string& payloa
             continue;
         }
         if (move) {
+            if (!folderExists(changed.message_folder_id())) {
+                return ForeignKeyViolation<brv::data::UpdateMessageReply>();
+            }
             message.set_message_folder_id(changed.message_folder_id());
         } else {
             // The author's record; what a recipient row adds to it is not the message's.
@@ -522,6 +536,9 @@ std::optional<std::string> FakeMessages::updateRecipient(const std::string& payl
             continue;
         }
         if (move) {
+            if (!folderExists(changed.message_user_message_folder_id())) {
+                return ForeignKeyViolation<brv::data::UpdateMessageUserReply>();
+            }
             row.folderId = changed.message_user_message_folder_id();
         } else if (changed.has_message_user_properties()) {
             row.properties = changed.message_user_properties();

@@ -29,7 +29,8 @@ class FakeServer;
 //   folder that still holds a message or a received copy with the foreign-key SQLSTATE); new and saved messages (30,
 //   65), a moved message (65, -25), a moved received copy (66, -25) and its unread mark (66, 1), deleted messages (15;
 //   one that another message answers is refused like a folder, under error codes (2, 0)) and deleted recipient rows
-//   (16).
+//   (16). A message made in or moved to a folder that does not exist (deleted by another client meanwhile) is
+//   refused with the foreign-key SQLSTATE and return code 0, as the server's key refuses it.
 // A request that does not parse is answered with (3, 0) and no payload. Handlers run on the server's thread.
 //
 //     testsupport::FakeMessages messages;
@@ -116,6 +117,8 @@ private:
 
     brv::data::Message recipientRecord(const brv::data::Message& message, const Recipient& row) const;
     bool folderHoldsMessages(int folderId) const;
+    // Whether a message may be filed in the folder: one of the folders, or a user's top-level message folder.
+    bool folderExists(int folderId) const;
     // Whether another folder than `exceptFolderId` of the folder's user and parent has its name.
     bool nameTaken(const brv::data::MessageFolder& folder, int exceptFolderId) const;
 

@@ -3,6 +3,7 @@
 #include "library/core/lib/registry.h"
 #include "library/database/lib/dbid.h"
 #include "library/gui/recorditem.h"
+#include "library/gui/serverexchange.h"
 #include "library/network/messagechannel.h"
 #include "library/network/messagedispatcher.h"
 #include "library/security/cryptographer.h"
@@ -1375,6 +1376,50 @@ TEST_F(DocumentBrowserSearchTest, ListsARestoredDocumentInEveryBrowserShowingIts
     const Document listed = recorditem::Stored<Document>(reports->mainPane()->item(2), DocumentRecordRole);
     ASSERT_TRUE(m_directory.document(listed.document_id()).has_value());
     EXPECT_EQ(m_directory.document(listed.document_id())->document_name(), "Old Budget");
+}
+
+// Another client deletes a folder that this browser still shows: the server's key refuses a document made in it or
+// moved to it, and so does the demo server. The browser says that the server refused, and the folder holds nothing.
+TEST_F(DocumentBrowserSearchTest, ADocumentMadeInOrMovedToAFolderDeletedElsewhereIsRefused)
+{
+    constexpr int GONE_FOLDER_ID = 900;
+    const Folder gone = MakeFolder(GONE_FOLDER_ID, HOME_FOLDER_ID, "Gone");
+    m_directory.addFolder(GONE_FOLDER_ID, HOME_FOLDER_ID, "Gone");
+    m_directory.teachChanges(m_server);
+    carryTheBusToTheServer();
+    emit m_window->mainPane()->addFolderShortcutItem(gone);
+    m_window->sidePane()->setCurrentRow(m_window->sidePane()->count() - 1);
+    m_window->openFolder(gone);
+    // The other client's delete, straight to the server.
+    brv::data::DeleteFolderRequest remove;
+    remove.set_folder_id(GONE_FOLDER_ID);
+    brv::data::DeleteFolderReply deleted;
+    ASSERT_TRUE(serverexchange::Exchange(10, remove, deleted));
+    ASSERT_NE(deleted.return_code(), 0);
+
+    ModalDialogDriver::ShownMessageBox made;
+    ModalDialogDriver::ShownMessageBox moved;
+    ModalDialogDriver driver;
+    driver.expect([](QWidget* widget) {
+        const QList<QLineEdit*> edits = widget->findChildren<QLineEdit*>();
+        ASSERT_EQ(edits.size(), 2);
+        edits[0]->setText(QStringLiteral("Minutes"));
+        qobject_cast<QDialog*>(widget)->accept();
+    });
+    driver.expect(ModalDialogDriver::ReadMessageBox(&made, QMessageBox::Ok));
+    m_window->newDocument();
+    driver.expect(ModalDialogDriver::ReadMessageBox(&moved, QMessageBox::Ok));
+    m_window->moveDocument(MakeDocument(1001, HOME_FOLDER_ID, "To Do"), GONE_FOLDER_ID);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(made.text, "The server refused the change.");
+    EXPECT_EQ(moved.text, "The server refused the change.");
+    EXPECT_EQ(m_directory.document(1001)->document_folder_id(), HOME_FOLDER_ID);
+    EXPECT_EQ(m_window->mainPane()->count(), 0);
+    brv::data::SelectDocumentRequest select;
+    select.set_document_folder_id(GONE_FOLDER_ID);
+    brv::data::SelectDocumentReply listed;
+    ASSERT_TRUE(serverexchange::Exchange(41, select, listed));
+    EXPECT_EQ(listed.document_size(), 0);
 }
 
 // The demo server lists a folder's documents whole, as the server does: a pasted copy carries the body of the

@@ -2,6 +2,7 @@
 
 #include "library/gui/itemtype.h"
 #include "library/gui/linguist.h"
+#include "library/gui/serverexchange.h"
 #include "library/gui/textreader.h"
 #include "product/client/component/buscodes.h"
 #include "product/client/dialog/createmessagedialog.h"
@@ -13,6 +14,7 @@
 #include "product/client/view/console/consoleview.h"
 #include "product/client/view/message/messagebrowsermanager.h"
 #include "product/client/view/shared/applicationcomponent.h"
+#include "schema/deletemessagefolderreply3.pb.h"
 #include "schema/deletemessagefolderrequest3.pb.h"
 #include "schema/deletemessagereply3.pb.h"
 #include "schema/deletemessagerequest3.pb.h"
@@ -882,6 +884,59 @@ TEST_F(MessageBrowserViewTest, BrowsersThatShowedADeletedFolderListOneAfterTheOt
         EXPECT_TRUE(browser->list().note().isEmpty());
         EXPECT_EQ(browser->folders().getSelectedTreeWidgetItem(), browser->folders().rootItem());
     }
+}
+
+// Another client deletes a message folder that this browser still shows: the server's key refuses a message made in
+// it or moved to it, and so does the demo server. The browser says that the server refused, and the list of every
+// message shows nothing new at the top level.
+TEST_F(MessageBrowserViewTest, AMessageMadeInOrMovedToAFolderDeletedElsewhereIsRefused)
+{
+    useEnglishTexts();
+    messages.addFolder(900, ALICE, ALICE_ROOT, "Empty");
+    Browser browser(bus);
+    browser.clickRoot();
+    const std::vector<int> listed = browser.listedIds();
+    // The other client's delete, straight to the server.
+    brv::data::DeleteMessageFolderRequest remove;
+    remove.set_message_folder_id(900);
+    brv::data::DeleteMessageFolderReply deleted;
+    ASSERT_TRUE(serverexchange::Exchange(14, remove, deleted));
+    ASSERT_NE(deleted.return_code(), 0);
+    ASSERT_NE(browser.folders().findMessageFolderItem(900), nullptr);
+
+    const struct
+    {
+        const char* name;
+        bool asksForASubject;
+        std::function<void()> change;
+    } rows[] = {
+        { "a new message", true, [&browser] { browser.view->newMessage(900); } },
+        { "a move of her own message", false,
+            [&browser] { browser.view->moveMessage(browser.list().getMessage(browser.row(THANKS)), 900); } },
+        { "a move of her received copy", false,
+            [&browser] { browser.view->moveMessage(browser.list().getMessage(browser.row(WELCOME)), 900); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ModalDialogDriver driver;
+        if (row.asksForASubject) {
+            driver.expect([](QWidget* widget) {
+                auto* dialog = qobject_cast<CreateMessageDialog*>(widget);
+                ASSERT_NE(dialog, nullptr);
+                QTest::keyClicks(dialog->generalTab()->subjectLineEdit(), "Lunch");
+                dialog->okPushButton()->click();
+            });
+        }
+        ModalDialogDriver::ShownMessageBox shown;
+        driver.expect(ModalDialogDriver::ReadMessageBox(&shown, QMessageBox::Ok));
+        row.change();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(shown.text, "The server refused the change.");
+    }
+    EXPECT_EQ(messages.message(THANKS)->message_folder_id(), ALICE_ROOT);
+    EXPECT_EQ(messages.recipientRow(WELCOME, ALICE)->first, ALICE_ROOT);
+    browser.clickRoot();
+    EXPECT_EQ(browser.listedIds(), listed);
 }
 
 // The server keeps folder names unique among a user's folders in one parent; the asking browser says so, once,

@@ -253,10 +253,15 @@ void ExchangeWaiter::wait(const std::function<void()>& work, const std::function
         return;
     }
     m_quickRunStart.reset();
+    CloseRefusal refusal;
+    if (runTooLong) {
+        // The windows have gone without their events for the whole run: what waits (a timer come due, a paint) runs
+        // now, also when this exchange has ended before the loop below would have started.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     if (!exchange.quitLoopAtEnd()) {
         return;
     }
-    CloseRefusal refusal;
 
     // Then the windows are kept painted while user input waits in the queue.
     if (!m_dialog) {

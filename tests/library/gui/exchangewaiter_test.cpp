@@ -313,3 +313,30 @@ TEST(ExchangeWaiterThread, CarriesEveryExchangeOnOneThreadThatEndsWithTheWaiter)
     const std::filesystem::path task = "/proc/self/task/" + std::to_string(carriers.front());
     EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(task); })) << "the waiter's thread outlived it";
 }
+
+// A run of exchanges that each end within the quick wait does not keep the windows from their events for its
+// whole length: once the run has lasted the quick-run limit, a timer that came due at its start runs and a window
+// asked to repaint is painted, before the run ends. The run goes on until both have happened or the deadline has
+// passed, so the test holds on any machine however fast its exchanges are.
+TEST(ExchangeWaiterThread, ALongRunOfQuickExchangesLetsTheWindowsHaveTheirEvents)
+{
+    ExchangeWaiter waiter;
+    PaintedWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return !window.paints.empty(); }));
+    QCoreApplication::processEvents();
+
+    bool timerRan = false;
+    QTimer::singleShot(0, &window, [&timerRan] { timerRan = true; });
+    const std::size_t paintsBefore = window.paints.size();
+    window.update();
+    const QDeadlineTimer deadline(DEADLINE_MS);
+    int exchanges = 0;
+    while (!(timerRan && window.paints.size() > paintsBefore) && !deadline.hasExpired()) {
+        waiter.wait([] {}, [] {});
+        ++exchanges;
+    }
+    EXPECT_TRUE(timerRan) << "after " << exchanges << " exchanges";
+    EXPECT_GT(window.paints.size(), paintsBefore) << "after " << exchanges << " exchanges";
+}

@@ -262,10 +262,11 @@ TEST(UrlDockWidget, ALongDescriptionWrapsWithoutWideningThePane)
         const char* name;
         const char* address;
         QString description;
+        bool brokenIntoLines; // a text of words shows on several lines of the pane's width; a single word cannot
     } rows[] = {
-        { "words", "https://words.example.org", words },
-        { "one word", "https://word.example.org", QString(longest, QLatin1Char('W')) },
-        { "markup", "https://markup.example.org", markup },
+        { "words", "https://words.example.org", words, true },
+        { "one word", "https://word.example.org", QString(longest, QLatin1Char('W')), false },
+        { "markup", "https://markup.example.org", markup, true },
     };
 
     QMainWindow window;
@@ -297,6 +298,11 @@ TEST(UrlDockWidget, ALongDescriptionWrapsWithoutWideningThePane)
         settle();
         EXPECT_EQ(dock->getDescriptionLabel()->text(), row.description);
         EXPECT_EQ(testsupport::ShownToolTip(dock->getDescriptionLabel()), row.description);
+        if (row.brokenIntoLines) {
+            const QLabel* label = dock->getDescriptionLabel();
+            EXPECT_GE(label->contentsRect().height(), 2 * label->fontMetrics().lineSpacing())
+                << "the description shows on one line of " << label->contentsRect().width() << " px";
+        }
         const int hints[] = { dock->sizeHint().width(), dock->minimumSizeHint().width(), pane->sizeHint().width(),
             pane->minimumSizeHint().width() };
         for (std::size_t i = 0; i < std::size(hints); ++i) {

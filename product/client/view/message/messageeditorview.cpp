@@ -17,6 +17,7 @@
 #include "library/gui/textreader.h"
 #include "library/network/messagedispatcher.h"
 #include "product/client/component/buscodes.h"
+#include "product/client/view/shared/changeverdict.h"
 #include "product/client/wizard/createdocumentkeywizard.h"
 #include "product/client/wizard/selectdocumentkeyuserwizardpage.h"
 #include "schema/deletemessagedocumentreply3.pb.h"
@@ -683,20 +684,12 @@ std::optional<std::string> MessageEditorView::bodyBytes() const
 template <typename Reply>
 MessageEditorView::Change MessageEditorView::deliverChange(common::Opcode majorOpcode, const std::string& request)
 {
-    const OwnRequests::Outcome outcome = m_own.send(majorOpcode, common::opcode::DEFAULT_MINOR,
-        [&] { emit deliverRequest(majorOpcode, common::opcode::DEFAULT_MINOR, request); });
-    if (outcome.unconfirmed()) {
-        return Change::Unconfirmed;
+    const ChangeVerdict verdict = ChangeVerdict::of<Reply>(m_own.send(majorOpcode, common::opcode::DEFAULT_MINOR,
+        [&] { emit deliverRequest(majorOpcode, common::opcode::DEFAULT_MINOR, request); }));
+    if (verdict.made) {
+        return Change::Made;
     }
-    if (outcome.refused()) {
-        return Change::Refused;
-    }
-    Reply reply;
-    if (!reply.ParseFromString(outcome.reply())) {
-        return Change::Unconfirmed;
-    }
-    // A server that made nothing says so with a return code of 0.
-    return reply.return_code() != 0 ? Change::Made : Change::Refused;
+    return verdict.refused ? Change::Refused : Change::Unconfirmed;
 }
 
 bool MessageEditorView::storeMessage(const char* refused, const char* unconfirmed)

@@ -37,6 +37,7 @@
 #include "schema/updatefolderrequest3.pb.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/demoids.h"
+#include "tests/support/dispatchedanswer.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakedocumentcontents.h"
 #include "tests/support/fakedocumentkeys.h"
@@ -1238,17 +1239,7 @@ protected:
 
     // Carries the bus to the fake server as the client's server component does: a failed exchange comes back as
     // (-1, 1) with no reply.
-    void carryTheBusToTheServer()
-    {
-        m_bus.setResponder([](const BusRecorder::Request& request) {
-            MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
-            if (!dispatcher.dispatch()) {
-                return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, std::string() });
-            }
-            return std::optional<BusRecorder::Answer>(BusRecorder::Answer {
-                dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() });
-        });
-    }
+    void carryTheBusToTheServer() { m_bus.setResponder(testsupport::DispatchedAnswer); }
 
     // Searches for names like `like`, then opens every row found; keeps the dialog's title and the rows.
     ModalDialogDriver::Handler SearchAndOpenAll(const QString& like)

@@ -5,6 +5,7 @@
 #include "library/network/messagedispatcher.h"
 #include "resources/clientresources.h"
 #include "tests/support/busrecorder.h"
+#include "tests/support/dispatchedanswer.h"
 #include "tests/support/fakemessages.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/pinnedtimezone.h"
@@ -53,12 +54,7 @@ protected:
             if (request.majorOpcode < 0) {
                 return std::nullopt;
             }
-            MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
-            if (!dispatcher.dispatch()) {
-                return BusRecorder::Answer { -1, 1, std::string() };
-            }
-            return BusRecorder::Answer { dispatcher.getMajorErcode(), dispatcher.getMinorErcode(),
-                dispatcher.getReply() };
+            return testsupport::DispatchedAnswer(request);
         });
     }
 

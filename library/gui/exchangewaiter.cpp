@@ -246,7 +246,7 @@ void ExchangeWaiter::wait(const std::function<void()>& work, const std::function
     Worker::Exchange exchange(*m_worker, work);
 
     // Most exchanges end within moments, and return without an event processed.
-    if (!runTooLong && exchange.endsWithin(QUICK_WAIT)) {
+    if (!runTooLong && exchange.endsWithin(m_quickWait)) {
         if (!m_quickRunStart) {
             m_quickRunStart = start;
         }

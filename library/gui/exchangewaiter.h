@@ -45,6 +45,11 @@ public:
 
     void wait(const std::function<void()>& work, const std::function<void()>& cancel) override;
 
+    // How long this waiter waits for an exchange before it processes events, QUICK_WAIT unless set. A test widens
+    // it so that every exchange of a run ends within it, however loaded the machine, and only the quick-run limit
+    // can let the events run.
+    void setQuickWait(std::chrono::milliseconds quickWait) { m_quickWait = quickWait; }
+
     // Runs `job` now when no exchange waits, otherwise once the exchange has returned, and then only while
     // `context` still exists.
     static void whenIdle(QObject* context, std::function<void()> job);
@@ -59,6 +64,7 @@ private:
 
     std::unique_ptr<QProgressDialog> m_dialog;
     std::unique_ptr<Worker> m_worker;
+    std::chrono::milliseconds m_quickWait = QUICK_WAIT;
     // When the current run of exchanges that returned without processing events began; none when the event loop
     // has had its turn since.
     std::optional<std::chrono::steady_clock::time_point> m_quickRunStart;

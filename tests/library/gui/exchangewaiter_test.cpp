@@ -317,10 +317,13 @@ TEST(ExchangeWaiterThread, CarriesEveryExchangeOnOneThreadThatEndsWithTheWaiter)
 // A run of exchanges that each end within the quick wait does not keep the windows from their events for its
 // whole length: once the run has lasted the quick-run limit, a timer that came due at its start runs and a window
 // asked to repaint is painted, before the run ends. The run goes on until both have happened or the deadline has
-// passed, so the test holds on any machine however fast its exchanges are.
+// passed, so the test holds on any machine however fast its exchanges are. The quick wait is widened beyond the
+// deadline, so that every exchange of the run ends within it however loaded the machine is: an exchange that took
+// the slow path would let the events run too, and only the quick-run limit may do it here.
 TEST(ExchangeWaiterThread, ALongRunOfQuickExchangesLetsTheWindowsHaveTheirEvents)
 {
     ExchangeWaiter waiter;
+    waiter.setQuickWait(std::chrono::milliseconds(DEADLINE_MS) * 6);
     PaintedWidget window;
     window.resize(200, 100);
     window.show();

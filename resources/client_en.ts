@@ -3384,7 +3384,7 @@
     </message>
     <message>
         <source>UserGroupChangeUnconfirmed</source>
-        <translation>The change could not be confirmed: the server&apos;s answer was lost, so it may or may not have been made. Open My User Groups again to see your groups as the server holds them.</translation>
+        <translation>The change could not be confirmed: the server&apos;s answer did not arrive or could not be read, so it may or may not have been made. Open My User Groups again to see your groups as the server holds them.</translation>
     </message>
     <message>
         <source>UserGroupNameTaken</source>
@@ -3392,7 +3392,7 @@
     </message>
     <message>
         <source>MemberChangeUnconfirmed</source>
-        <translation>The change could not be confirmed: the server&apos;s answer was lost, so it may or may not have been made. Select another group and then this one again to see its members as the server holds them.</translation>
+        <translation>The change could not be confirmed: the server&apos;s answer did not arrive or could not be read, so it may or may not have been made. Select another group and then this one again to see its members as the server holds them.</translation>
     </message>
     <message>
         <source>MembersNotAddedRefused</source>
@@ -3400,7 +3400,7 @@
     </message>
     <message>
         <source>MembersNotAddedUnconfirmed</source>
-        <translation>Adding %1 to the group could not be confirmed: the server&apos;s answer was lost, so they may or may not have been added. Select another group and then this one again to see its members as the server holds them.</translation>
+        <translation>Adding %1 to the group could not be confirmed: the server&apos;s answer did not arrive or could not be read, so they may or may not have been added. Select another group and then this one again to see its members as the server holds them.</translation>
     </message>
     <message>
         <source>MembersNotListedNoneAdded</source>
@@ -4483,7 +4483,7 @@
     </message>
     <message>
         <source>ChangeUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so the change may or may not have been made. Choose Refresh to see what the server holds.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so the change may or may not have been made. Choose Refresh to see what the server holds.</translation>
     </message>
     <message>
         <source>MessageFolderAlreadyExists</source>
@@ -4639,7 +4639,7 @@
     </message>
     <message>
         <source>KeysNotCreatedUnconfirmed</source>
-        <translation>The new keys of %1 could not be confirmed: the server&apos;s answer was lost, so they may or may not have been created. Close this keyring and open it again to see the keys the server holds.</translation>
+        <translation>The new keys of %1 could not be confirmed: the server&apos;s answer did not arrive or could not be read, so they may or may not have been created. Close this keyring and open it again to see the keys the server holds.</translation>
     </message>
     <message>
         <source>KeysNotDeletedRefused</source>
@@ -4647,7 +4647,7 @@
     </message>
     <message>
         <source>KeysNotDeletedUnconfirmed</source>
-        <translation>Deleting the key of %1 could not be confirmed: the server&apos;s answer was lost, so it may or may not have been deleted. Close this keyring and open it again to see the keys the server holds.</translation>
+        <translation>Deleting the key of %1 could not be confirmed: the server&apos;s answer did not arrive or could not be read, so it may or may not have been deleted. Close this keyring and open it again to see the keys the server holds.</translation>
     </message>
     <message>
         <source>KeysNotListed</source>
@@ -4659,7 +4659,7 @@
     </message>
     <message>
         <source>KeysNotSavedUnconfirmed</source>
-        <translation>Saving the keys of %1 could not be confirmed: the server&apos;s answer was lost, so they may or may not have been saved. They keep their changes here; close this keyring and open it again to see the keys as the server holds them.</translation>
+        <translation>Saving the keys of %1 could not be confirmed: the server&apos;s answer did not arrive or could not be read, so they may or may not have been saved. They keep their changes here; close this keyring and open it again to see the keys as the server holds them.</translation>
     </message>
 </context>
 <context>
@@ -4887,7 +4887,7 @@
     </message>
     <message>
         <source>MessageSendUnconfirmed</source>
-        <translation>The sending of this message could not be confirmed: the server&apos;s answer was lost, so the message may or may not have been sent, and its recipients may already have it. The message browser lists the messages that the server holds; choose Refresh there to see this one as the server has it. Your changes are kept here.</translation>
+        <translation>The sending of this message could not be confirmed: the server&apos;s answer did not arrive or could not be read, so the message may or may not have been sent, and its recipients may already have it. The message browser lists the messages that the server holds; choose Refresh there to see this one as the server has it. Your changes are kept here.</translation>
     </message>
     <message>
         <source>RecipientsNotChanged</source>
@@ -4923,11 +4923,11 @@
     </message>
     <message>
         <source>DocumentKeysUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so these document keys may or may not have been created: %1. Verify Document Keys shows who still lacks one.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so these document keys may or may not have been created: %1. Verify Document Keys shows who still lacks one.</translation>
     </message>
     <message>
         <source>MessageSaveUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so this message may or may not have been saved. Your changes are kept here; save again to be sure.</translation>
+        <translation>The save of this message could not be confirmed: the server&apos;s answer did not arrive or could not be read, so it may or may not have been saved. Your changes are kept here; save again to be sure.</translation>
     </message>
     <message>
         <source>MessageSendRefused</source>
@@ -4935,19 +4935,19 @@
     </message>
     <message>
         <source>MessageDeleteUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so this message may or may not have been deleted. The message browser&apos;s Refresh shows whether it is still there.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so this message may or may not have been deleted. The message browser&apos;s Refresh shows whether it is still there.</translation>
     </message>
     <message>
         <source>RecipientsChangeUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so a change of the recipients may or may not have been made. The lines show the recipients that the message has now.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so a change of the recipients may or may not have been made. The lines show the recipients that the message has now.</translation>
     </message>
     <message>
         <source>DocumentsAttachUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so these may or may not have been attached: %1. Open the message again to see its attachments.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so these may or may not have been attached: %1. Open the message again to see its attachments.</translation>
     </message>
     <message>
         <source>DocumentRemoveUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so the attachment %1 may or may not have been removed. Open the message again to see its attachments.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so the attachment %1 may or may not have been removed. Open the message again to see its attachments.</translation>
     </message>
     <message>
         <source>RecipientsNotReadSendWaits</source>
@@ -5002,7 +5002,7 @@
     </message>
     <message>
         <source>ResponseUnconfirmed</source>
-        <translation>The server&apos;s answer was lost, so the new message may or may not have been created. This message stays open; look in the message browser (Refresh) before you try again.</translation>
+        <translation>The server&apos;s answer did not arrive or could not be read, so the new message may or may not have been created. This message stays open; look in the message browser (Refresh) before you try again.</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,7 @@ constexpr Ercode SUCCESS = 0;
 constexpr Ercode EXCHANGE_FAILED_MAJOR = -1;
 constexpr Ercode EXCHANGE_FAILED_MINOR = 1;
 
-// True for the pair of a failed exchange: the server's answer was lost, not given.
+// True for the pair of a failed exchange: no usable answer came from the server, which gave none of its own.
 constexpr bool IsExchangeFailed(Ercode majorErcode, Ercode minorErcode)
 {
     return majorErcode == EXCHANGE_FAILED_MAJOR && minorErcode == EXCHANGE_FAILED_MINOR;

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 // What the server said to a change that a window asked for: made; refused, with the SQLSTATE's packed code where the
-// reply tells one; or neither, when the answer was lost and the change may or may not have been made. A reply that
+// reply tells one; or neither, when no usable answer came and the change may or may not have been made. A reply that
 // holds a return code says with it whether the change was made: 0 is a change the server did not make.
 struct ChangeVerdict
 {

@@ -27,7 +27,7 @@ public:
         // True when the server answered and said no: a reply under the request's codes with error codes of the
         // server's own, not the pair of a failed exchange. A change refused so was not made.
         bool refused() const { return answered() && !accepted() && !m_exchangeFailed; }
-        // True when the server's answer was lost: no reply, or the pair of a failed exchange (no connection, a cut,
+        // True when no usable answer came: no reply, or the pair of a failed exchange (no connection, a cut,
         // stalled or unreadable reply, or the user's Cancel). A change may or may not have been made.
         bool unconfirmed() const { return !answered() || m_exchangeFailed; }
         // The request as its reply echoed it, and the reply.

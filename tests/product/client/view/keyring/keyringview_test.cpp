@@ -13,8 +13,10 @@
 #include "schema/updatefolderkeyrequest3.pb.h"
 #include "tests/product/client/view/keyring/keytestdata.h"
 #include "tests/support/busrecorder.h"
+#include "tests/support/dispatchedanswer.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedtimezone.h"
+#include "tests/support/refusedconnections.h"
 #include "tests/support/temporarysettings.h"
 #include "tests/support/timezonetable.h"
 
@@ -470,9 +472,9 @@ TEST_F(KeyringViewTest, AChangeTheServerRefusedIsToldApartFromOneWhoseAnswerWasL
     };
     const auto noReply = [](const BusRecorder::Request&) { return std::optional<BusRecorder::Answer>(); };
     const char* savedRefused = "The server refused to save the keys of %1: they keep their changes here.";
-    const char* savedLost = "Saving the keys of %1 could not be confirmed: the server's answer was lost, so they may "
-                            "or may not have been saved. They keep their changes here; close this keyring and open it "
-                            "again to see the keys as the server holds them.";
+    const char* savedLost = "Saving the keys of %1 could not be confirmed: the server's answer did not arrive or could "
+                            "not be read, so they may or may not have been saved. They keep their changes here; close "
+                            "this keyring and open it again to see the keys as the server holds them.";
     const auto said = [](const char* text, const char* users) { return QString::fromLatin1(text).arg(users); };
     const struct
     {
@@ -490,18 +492,26 @@ TEST_F(KeyringViewTest, AChangeTheServerRefusedIsToldApartFromOneWhoseAnswerWasL
              return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 0, 0, "\xff\xff" });
          }),
             "Save", {}, said(savedLost, "User Number 3") },
+        // As when the server is not running: the exchange goes down to the network, and the connection is refused.
+        { "a save whose connection was refused", BusRecorder::Responder([](const BusRecorder::Request& request) {
+             const testsupport::RefusedConnections refusing;
+             return testsupport::DispatchedAnswer(request);
+         }),
+            "Save", {}, said(savedLost, "User Number 3") },
         { "a delete that no reply answered", noReply, "Delete",
             { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
-            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
-            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer did not arrive or could not "
+            "be read, so it may or may not have been deleted. Close this keyring and open it again to see the keys "
+            "the server holds." },
         { "a Save All, some refused and some lost, told once", byUser, "Save All", {},
             said(savedRefused, "User Number 2") + "\n\n" + said(savedLost, "User Number 3") },
         { "a delete with the server gone", BusRecorder::Responder([](const BusRecorder::Request&) {
              return std::optional<BusRecorder::Answer>(BusRecorder::Answer { -1, 1, {} });
          }),
             "Delete", { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) },
-            "Deleting the key of User Number 3 could not be confirmed: the server's answer was lost, so it may or may "
-            "not have been deleted. Close this keyring and open it again to see the keys the server holds." },
+            "Deleting the key of User Number 3 could not be confirmed: the server's answer did not arrive or could not "
+            "be read, so it may or may not have been deleted. Close this keyring and open it again to see the keys "
+            "the server holds." },
         { "a delete refused", BusRecorder::Responder([](const BusRecorder::Request&) {
              return std::optional<BusRecorder::Answer>(BusRecorder::Answer { 4, 0, {} });
          }),

@@ -37,6 +37,7 @@
 #include "tests/support/demoids.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/popupmenudriver.h"
+#include "tests/support/refusedconnections.h"
 #include "tests/support/threadwaiter.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,8 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -1205,18 +1208,23 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
             }
         }
     };
+    useEnglishTexts();
+    const QString unconfirmed = "The server's answer did not arrive or could not be read, so the change may or may "
+                                "not have been made. Choose Refresh to see what the server holds.";
+    const QString refused = MessageBrowserView::tr("ChangeNotAccepted");
     const struct
     {
         const char* name;
         std::function<void()> fail;
-        const char* said;
+        QString said;
+        bool connectionRefused = false; // as when the server is not running: nothing reaches it
     } failures[] = {
-        { "connection closed", [this] { server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer)); },
-            "ChangeUnconfirmed" },
-        { "refused", [&] { answerEveryChange(Refused); }, "ChangeNotAccepted" },
-        { "reply unreadable", [&] { answerEveryChange(Unreadable); }, "ChangeUnconfirmed" },
+        { "connection refused", [] {}, unconfirmed, true },
+        { "connection closed", [this] { server.setFault(Fault::of(Fault::Kind::CloseBeforeAnswer)); }, unconfirmed },
+        { "refused", [&] { answerEveryChange(Refused); }, refused },
+        { "reply unreadable", [&] { answerEveryChange(Unreadable); }, unconfirmed },
         // An empty reply: no new id, a return code of 0.
-        { "nothing made", [&] { answerEveryChange(MadeNothing); }, "ChangeNotAccepted" },
+        { "nothing made", [&] { answerEveryChange(MadeNothing); }, refused },
     };
     for (const auto& failure : failures) {
         failure.fail();
@@ -1232,9 +1240,19 @@ TEST_F(MessageBrowserViewTest, AFailedLoadSaysTheListIsNotKnownAndAFailedChangeS
             QString title;
             QString text;
             driver.expect(ModalDialogDriver::NoteMessageBox(title, text));
-            change.change();
+            const std::size_t requestsBefore = server.requestCount();
+            {
+                std::optional<testsupport::RefusedConnections> refusing;
+                if (failure.connectionRefused) {
+                    refusing.emplace();
+                }
+                change.change();
+            }
             EXPECT_TRUE(driver.done());
-            EXPECT_EQ(text, MessageBrowserView::tr(failure.said));
+            EXPECT_EQ(text, failure.said);
+            if (failure.connectionRefused) {
+                EXPECT_EQ(server.requestCount(), requestsBefore);
+            }
             for (const Browser* browser : { &asking, &other }) {
                 EXPECT_EQ(browser->list().topLevelItemCount(), 4);
                 EXPECT_EQ(browser->folderNames(), QStringList { "Team" });

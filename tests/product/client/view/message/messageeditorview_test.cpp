@@ -17,6 +17,7 @@
 #include "schema/updatemessagereply3.pb.h"
 #include "schema/updatemessagerequest3.pb.h"
 #include "tests/product/client/view/message/messagewindowfixture.h"
+#include "tests/support/refusedconnections.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QToolBar>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -210,14 +212,15 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
     const testsupport::ShortStalls shortStalls;
     using Fault = testsupport::FakeFault;
     const QString sendUnconfirmed
-        = "The sending of this message could not be confirmed: the server's answer was lost, so the message may or "
-          "may not have been sent, and its recipients may already have it. The message browser lists the messages "
-          "that the server holds; choose Refresh there to see this one as the server has it. Your changes are kept "
-          "here.";
+        = "The sending of this message could not be confirmed: the server's answer did not arrive or could not be "
+          "read, so the message may or may not have been sent, and its recipients may already have it. The message "
+          "browser lists the messages that the server holds; choose Refresh there to see this one as the server has "
+          "it. Your changes are kept here.";
     const QString sendRefused = "The message was not sent: the server refused to store it. Your changes are kept here.";
     const QString saveRefused = "The server refused to save this message; your changes are kept here.";
-    const QString saveUnconfirmed = "The server's answer was lost, so this message may or may not have been saved. "
-                                    "Your changes are kept here; save again to be sure.";
+    const QString saveUnconfirmed = "The save of this message could not be confirmed: the server's answer did not "
+                                    "arrive or could not be read, so it may or may not have been saved. Your changes "
+                                    "are kept here; save again to be sure.";
     const struct
     {
         const char* name;
@@ -226,9 +229,11 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
         bool sending;
         QString said;
         bool stored; // the server stored the message before its answer was lost
+        bool connectionRefused = false; // as when the server is not running: nothing reaches it
     } cases[] = {
         { "send refused", Refused, Fault {}, true, sendRefused, false },
         { "send, nothing made", MadeNothing, Fault {}, true, sendRefused, false },
+        { "send, connection refused", {}, Fault {}, true, sendUnconfirmed, false, true },
         { "send, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), true, sendUnconfirmed, false },
         { "send, server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), true, sendUnconfirmed, false },
         { "send, reply garbled", {}, Fault::of(Fault::Kind::WrongTag), true, sendUnconfirmed, true },
@@ -236,6 +241,7 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
         { "send, reply unreadable", Unreadable, Fault {}, true, sendUnconfirmed, false },
         { "save refused", Refused, Fault {}, false, saveRefused, false },
         { "save, nothing made", MadeNothing, Fault {}, false, saveRefused, false },
+        { "save, connection refused", {}, Fault {}, false, saveUnconfirmed, false, true },
         { "save, connection closed", {}, Fault::of(Fault::Kind::CloseBeforeAnswer), false, saveUnconfirmed, false },
         { "save, reply unreadable", Unreadable, Fault {}, false, saveUnconfirmed, false },
     };
@@ -248,8 +254,18 @@ TEST_F(MessageEditorViewTest, ARefusedOrFailedSaveKeepsTheMarkAndTheWindowAndSay
         failWith(UPDATE_MESSAGE, each.answer, each.fault);
         QString said;
         driver.expect(Answer(&said, QMessageBox::Ok));
-        each.sending ? editor.send() : editor.getSaveAction()->trigger();
+        const std::size_t requestsBefore = server.requestCount();
+        {
+            std::optional<testsupport::RefusedConnections> refused;
+            if (each.connectionRefused) {
+                refused.emplace();
+            }
+            each.sending ? editor.send() : editor.getSaveAction()->trigger();
+        }
         EXPECT_TRUE(driver.done());
+        if (each.connectionRefused) {
+            EXPECT_EQ(server.requestCount(), requestsBefore);
+        }
         EXPECT_EQ(said, each.said);
         EXPECT_TRUE(editor.isVisible());
         EXPECT_TRUE(editor.getTextDocument()->isModified());
@@ -369,7 +385,8 @@ TEST_F(MessageEditorViewTest, ARefusedRecipientIsReportedOnceAndTheLineShowsWhat
         { "refused", Refused, "The server refused a change of the recipients." },
         { "made nothing", MadeNothing, "The server refused a change of the recipients." },
         { "answer unreadable", Unreadable,
-            "The server's answer was lost, so a change of the recipients may or may not have been made." },
+            "The server's answer did not arrive or could not be read, so a change of the recipients may or may not "
+            "have been made." },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -507,8 +524,8 @@ TEST_F(MessageEditorViewTest, AnAttachmentTheServerRefusesIsNotListed)
     } cases[] = {
         { "refused", Refused, "The server refused to attach: To Do" },
         { "answer unreadable", Unreadable,
-            "The server's answer was lost, so these may or may not have been attached: To Do. Open the message "
-            "again to see its attachments." },
+            "The server's answer did not arrive or could not be read, so these may or may not have been attached: "
+            "To Do. Open the message again to see its attachments." },
     };
     MessageEditorView& editor = open(ownMessage(MEETING_MESSAGE));
     for (const auto& each : cases) {
@@ -667,8 +684,8 @@ TEST_F(MessageEditorViewTest, DiscardClearsTheMarkOnlyOnceTheServerDeletedTheMes
     } failures[] = {
         { "refused", {}, "The server refused to delete this message." },
         { "answer lost", testsupport::FakeFault::of(testsupport::FakeFault::Kind::CloseBeforeAnswer),
-            "The server's answer was lost, so this message may or may not have been deleted. The message browser's "
-            "Refresh shows whether it is still there." },
+            "The server's answer did not arrive or could not be read, so this message may or may not have been "
+            "deleted. The message browser's Refresh shows whether it is still there." },
     };
     server.handle(DELETE_MESSAGE, 1, Refused);
     for (const auto& failure : failures) {

@@ -225,7 +225,8 @@ TEST_F(MessageReaderViewTest, AReplyTheServerDidNotCreateKeepsTheReaderOpenAndSa
     using Fault = testsupport::FakeFault;
     const std::string refused = "The server refused to create the new message.";
     const std::string unconfirmed
-        = "The server's answer was lost, so the new message may or may not have been created.";
+        = "The server's answer did not arrive or could not be read, so the new message may or may not have been "
+          "created.";
     const struct
     {
         const char* name;

@@ -20,11 +20,13 @@
 #include "schema/updateusergrouprequest3.pb.h"
 #include "tests/support/busrecorder.h"
 #include "tests/support/demoids.h"
+#include "tests/support/dispatchedanswer.h"
 #include "tests/support/fakedirectory.h"
 #include "tests/support/fakeserver.h"
 #include "tests/support/itemtexts.h"
 #include "tests/support/modaldialogdriver.h"
 #include "tests/support/pinnedclock.h"
+#include "tests/support/refusedconnections.h"
 #include "tests/support/sentrequests.h"
 #include "tests/support/temporarysettings.h"
 
@@ -50,6 +52,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testsupport::BusRecorder;
+using testsupport::DispatchedAnswer;
 using testsupport::FakeDirectory;
 using testsupport::FakeServer;
 using testsupport::ItemTexts;
@@ -65,16 +68,6 @@ constexpr int AUDIT_CIRCLE = testsupport::demo::USER_GROUP_ID_BASE + 7;
 constexpr char NOW[] = "2026-03-04 05:06:07.089000";
 // SQLSTATE 23505, packed.
 constexpr int NAME_TAKEN = 0x050050C2;
-
-// Hands a request to the fake server, as the server component would, and brings its answer back up.
-std::optional<BusRecorder::Answer> ExchangeWithServer(const BusRecorder::Request& request)
-{
-    MessageDispatcher dispatcher(request.majorOpcode, request.minorOpcode, request.request);
-    if (!dispatcher.dispatch()) {
-        return BusRecorder::Answer { -1, 1, {} };
-    }
-    return BusRecorder::Answer { dispatcher.getMajorErcode(), dispatcher.getMinorErcode(), dispatcher.getReply() };
-}
 
 // Types a name and a description into the group dialog and accepts it.
 ModalDialogDriver::Handler FillGroupDialog(const QString& name, const QString& description)
@@ -147,7 +140,7 @@ protected:
         MessageDispatcher::setServerName("127.0.0.1");
         MessageDispatcher::setServerPort(server.port());
         RegistrySingleton::instance()->setUser(directory.user("alice"));
-        bus.setResponder(ExchangeWithServer);
+        bus.setResponder(DispatchedAnswer);
     }
     ~UserGroupBrowserViewTest() override
     {
@@ -589,13 +582,19 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysWhetherAChangeWasRefuse
                 return std::optional(BusRecorder::Answer { -1, 1, {} });
             }
         }
-        return ExchangeWithServer(request);
+        return DispatchedAnswer(request);
     };
-    const char* groupLost = "The change could not be confirmed: the server's answer was lost, so it may or may not "
-                            "have been made. Open My User Groups again to see your groups as the server holds them.";
-    const char* memberLost = "The change could not be confirmed: the server's answer was lost, so it may or may not "
-                             "have been made. Select another group and then this one again to see its members as the "
-                             "server holds them.";
+    // As when the server is not running: the exchange goes down to the network and nothing reaches the server.
+    const BusRecorder::Responder refusedConnection = [](const BusRecorder::Request& request) {
+        const testsupport::RefusedConnections refusing;
+        return DispatchedAnswer(request);
+    };
+    const char* groupLost = "The change could not be confirmed: the server's answer did not arrive or could not be "
+                            "read, so it may or may not have been made. Open My User Groups again to see your groups "
+                            "as the server holds them.";
+    const char* memberLost = "The change could not be confirmed: the server's answer did not arrive or could not be "
+                             "read, so it may or may not have been made. Select another group and then this one again "
+                             "to see its members as the server holds them.";
     QStringList offered;
     // Each case queues the dialogs before the box and names the action that asks.
     const struct
@@ -625,6 +624,12 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysWhetherAChangeWasRefuse
                 return newUserGroup(window);
             },
             groupLost },
+        { "new group, connection refused", refusedConnection,
+            [&](ModalDialogDriver& driver) {
+                driver.expect(FillGroupDialog("Auditors", ""));
+                return newUserGroup(window);
+            },
+            groupLost },
         { "deleted group, refused by the server", answering({ 5, 0, {} }),
             [&](ModalDialogDriver& driver) {
                 select(window, "Audit Circle");
@@ -647,8 +652,8 @@ TEST_F(UserGroupBrowserViewTest, TheAskingWindowAloneSaysWhetherAChangeWasRefuse
                 return newUser(window);
             },
             "The server refused to add Carol Castillo to the group.\n\nAdding Bob Marley to the group could not be "
-            "confirmed: the server's answer was lost, so they may or may not have been added. Select another group "
-            "and then this one again to see its members as the server holds them." },
+            "confirmed: the server's answer did not arrive or could not be read, so they may or may not have been "
+            "added. Select another group and then this one again to see its members as the server holds them." },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

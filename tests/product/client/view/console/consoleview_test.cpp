@@ -1233,7 +1233,7 @@ TEST_F(ConsoleViewTest, ARestoreSaysWhetherTheServerRefusedItOrItsAnswerWasLost)
         { "restored", {}, Fault {}, QString(), true },
         { "answer cut after the server restored it", {}, Fault::closeInsidePart(1), unconfirmed, true },
         { "reply garbled after the server restored it", {}, Fault::of(Fault::Kind::WrongTag), unconfirmed, true },
-        { "connection refused", {}, Fault::of(Fault::Kind::CloseOnAccept), unconfirmed, false },
+        { "connection closed on accept", {}, Fault::of(Fault::Kind::CloseOnAccept), unconfirmed, false },
         { "server stalled", {}, Fault::of(Fault::Kind::StallBeforeAnswer), unconfirmed, false },
         { "reply unreadable",
             [](const FakeRequest&) {

@@ -1472,8 +1472,8 @@ TEST_F(DocumentBrowserSearchTest, SaysThatAListingFailedInsteadOfShowingAnEmptyO
         const char* notice;
     };
     const Row rows[] = {
-        { "home folder, connection refused", FakeFault::of(FakeFault::Kind::CloseOnAccept), false, openHome, homeFolder,
-            folderText },
+        { "home folder, connection closed on accept", FakeFault::of(FakeFault::Kind::CloseOnAccept), false, openHome,
+            homeFolder, folderText },
         { "home folder, closed before the answer", FakeFault::of(FakeFault::Kind::CloseBeforeAnswer), false, openHome,
             homeFolder, folderText },
         { "home folder, stalled", FakeFault::of(FakeFault::Kind::StallBeforeAnswer), false, openHome, homeFolder,

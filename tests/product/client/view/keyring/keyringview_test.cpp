@@ -560,7 +560,7 @@ TEST_F(KeyringViewTest, AnotherWindowsFailedChangeIsNotToldByAWindowThatSavesLat
         std::vector<ModalDialogDriver::Handler> before;
     } cases[] = {
         { "a save refused", 56, { 3, 0, {} }, "Save", {} },
-        { "a save whose answer was lost", 56, { -1, 1, {} }, "Save", {} },
+        { "a save whose exchange failed", 56, { -1, 1, {} }, "Save", {} },
         { "a save answered with a garbled reply", 56, { 0, 0, "\xff\xff" }, "Save", {} },
         { "a delete refused", 6, { 4, 0, {} }, "Delete",
             { ModalDialogDriver::ClickMessageBoxButton(QMessageBox::Ok) } },

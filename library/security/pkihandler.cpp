@@ -219,6 +219,12 @@ int PkiHandler::decryptEncryptedDataWithPrivateKey(const unsigned char* cipherte
     if (ciphertext == nullptr && ciphertextLength > 0) {
         return AUTH_CODE_DECRYPTION_FAILED;
     }
+    // A ciphertext is exactly as long as the key's modulus. The library also takes a shorter one as a smaller
+    // number, so a ciphertext whose leading zero byte was lost would still open; it is refused here instead.
+    const int modulusSize = EVP_PKEY_get_size(key);
+    if (modulusSize <= 0 || ciphertextLength != static_cast<unsigned long>(modulusSize)) {
+        return AUTH_CODE_DECRYPTION_FAILED;
+    }
     std::size_t size = 0;
     if (EVP_PKEY_decrypt(context.get(), nullptr, &size, ciphertext, ciphertextLength) <= 0) {
         return AUTH_CODE_DECRYPTION_FAILED;

@@ -1,10 +1,13 @@
 #include "tests/support/serverrsakeys.h"
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
 #include <cstdio>
+#include <random>
 #include <stdexcept>
 
 namespace testsupport {
@@ -69,6 +72,11 @@ std::optional<std::string> ServerRsaKeys::decryptFromClient(const std::string& c
         || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0) {
         return std::nullopt;
     }
+    // Bad padding is a failure here, not random bytes, on libraries that would answer it so (3.2 on).
+    unsigned int implicitRejection = 0;
+    const OSSL_PARAM parameters[]
+        = { OSSL_PARAM_construct_uint("implicit-rejection", &implicitRejection), OSSL_PARAM_construct_end() };
+    EVP_PKEY_CTX_set_params(context.get(), parameters);
     const auto* in = reinterpret_cast<const unsigned char*>(ciphertext.data());
     std::size_t size = 0;
     if (EVP_PKEY_decrypt(context.get(), nullptr, &size, in, ciphertext.size()) <= 0) {
@@ -99,6 +107,38 @@ std::string ServerRsaKeys::encryptForClient(const std::string& plaintext) const
     std::string ciphertext(size, '\0');
     if (EVP_PKEY_encrypt(
             context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &size, in, plaintext.size())
+        <= 0) {
+        throw std::runtime_error("cannot encrypt for the client");
+    }
+    ciphertext.resize(size);
+    return ciphertext;
+}
+
+std::string ServerRsaKeys::encryptForClient(const std::string& plaintext, std::uint32_t paddingSeed) const
+{
+    // The PKCS #1 v1.5 block 00 02 <nonzero padding> 00 <text>, raised to the public exponent as it stands.
+    const auto modulusSize = static_cast<std::size_t>(EVP_PKEY_get_size(m_clientPublicKey.get()));
+    if (plaintext.size() + 11 > modulusSize) {
+        throw std::runtime_error("a text too long to encrypt for the client");
+    }
+    std::minstd_rand padding(paddingSeed);
+    std::string block(modulusSize, '\0');
+    block[1] = '\x02';
+    const std::size_t textStart = modulusSize - plaintext.size();
+    for (std::size_t i = 2; i + 1 < textStart; ++i) {
+        block[i] = static_cast<char>(1 + padding() % 255);
+    }
+    block.replace(textStart, plaintext.size(), plaintext);
+
+    std::unique_ptr<EVP_PKEY_CTX, ContextDeleter> context(EVP_PKEY_CTX_new(m_clientPublicKey.get(), nullptr));
+    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0
+        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) <= 0) {
+        throw std::runtime_error("cannot set up an encryption for the client");
+    }
+    std::string ciphertext(modulusSize, '\0');
+    std::size_t size = ciphertext.size();
+    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &size,
+            reinterpret_cast<const unsigned char*>(block.data()), block.size())
         <= 0) {
         throw std::runtime_error("cannot encrypt for the client");
     }

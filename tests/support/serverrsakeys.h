@@ -2,6 +2,7 @@
 
 #include <openssl/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ public:
     std::optional<std::string> decryptFromClient(const std::string& ciphertext) const;
     // The ciphertext of a text under the client public key (as long as the key's modulus).
     std::string encryptForClient(const std::string& plaintext) const;
+    // The same, with padding bytes drawn from `paddingSeed` instead of the random generator: one seed gives one
+    // ciphertext in every run, for tests whose case hangs on the ciphertext's bytes.
+    std::string encryptForClient(const std::string& plaintext, std::uint32_t paddingSeed) const;
     // The modulus length of the server key in bytes.
     int serverKeySize() const;
 

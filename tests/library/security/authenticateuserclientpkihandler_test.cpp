@@ -190,7 +190,7 @@ TEST_F(AuthenticateUserClientPkiHandlerTest, RefusedRepliesGiveTheirResultCodeWi
 {
     const std::string anotherKeyCiphertext = testsupport::ServerRsaKeys(
         securitytest::DataFile("perpetualserverprivatekey.pem"), securitytest::DataFile("perpetualclientpublickey.pem"))
-                                                 .encryptForClient("123456");
+                                                 .encryptForClient("123456", 1);
     struct Row
     {
         const char* name;

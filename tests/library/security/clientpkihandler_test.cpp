@@ -107,7 +107,8 @@ TEST_F(ClientPkiHandlerTest, UsesTheNamedKeyFilesWithTheirPassphrase)
     const std::optional<std::string> request = handler.encrypt("name hash");
     ASSERT_TRUE(request);
     EXPECT_EQ(server.decryptFromClient(*request), "name hash");
-    EXPECT_EQ(m_shippedServer.decryptFromClient(*request), std::nullopt);
+    // Opened with another key it does not give the text (it may, rarely, give other bytes).
+    EXPECT_NE(m_shippedServer.decryptFromClient(*request), std::optional<std::string>("name hash"));
     EXPECT_EQ(handler.decrypt(server.encryptForClient("session id")), "session id");
     EXPECT_EQ(handler.perpetualKeysMode(), AUTH_CODE_SUCCESS);
 }

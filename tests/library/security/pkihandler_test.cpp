@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -102,9 +103,21 @@ TEST_F(PkiHandlerTest, EncryptsTextsUpToTheirFirstNulAndWithinTheModulus)
     }
 }
 
-TEST_F(PkiHandlerTest, RefusesCiphertextsItCannotOpen)
+TEST_F(PkiHandlerTest, OpensOnlyWholeCiphertextsMadeForItsKey)
 {
-    const std::string good = m_server.encryptForClient("code");
+    // Every ciphertext is made from fixed padding, so each row has the same bytes, and the same outcome, in
+    // every run. One of them begins with a zero byte: without it the rest is still the same number, which
+    // the library would open were the length not held to the modulus.
+    const std::string good = m_server.encryptForClient("code", 1);
+    ASSERT_NE(good[0], '\0');
+    std::string leadingZero;
+    for (std::uint32_t seed = 2; seed < 20000 && leadingZero.empty(); ++seed) {
+        const std::string ciphertext = m_server.encryptForClient("code", seed);
+        if (ciphertext[0] == '\0') {
+            leadingZero = ciphertext;
+        }
+    }
+    ASSERT_FALSE(leadingZero.empty());
     testsupport::ServerRsaKeys otherServer(
         DataFile("perpetualserverprivatekey.pem"), DataFile("perpetualclientpublickey.pem"));
     std::string flipped = good;
@@ -116,9 +129,16 @@ TEST_F(PkiHandlerTest, RefusesCiphertextsItCannotOpen)
         EVP_PKEY* key;
         int expected;
     } rows[] = {
+        { "as the server sends it", good, m_privateKey.get(), AUTH_CODE_SUCCESS },
+        { "as the server sends it, beginning with a zero byte", leadingZero, m_privateKey.get(), AUTH_CODE_SUCCESS },
         { "one byte short", good.substr(1), m_privateKey.get(), AUTH_CODE_DECRYPTION_FAILED },
+        { "one byte short, its leading zero byte dropped", leadingZero.substr(1), m_privateKey.get(),
+            AUTH_CODE_DECRYPTION_FAILED },
+        { "one byte short at its end", good.substr(0, good.size() - 1), m_privateKey.get(),
+            AUTH_CODE_DECRYPTION_FAILED },
+        { "one zero byte long", std::string(1, '\0') + good, m_privateKey.get(), AUTH_CODE_DECRYPTION_FAILED },
         { "empty", "", m_privateKey.get(), AUTH_CODE_DECRYPTION_FAILED },
-        { "made for another key", otherServer.encryptForClient("code"), m_privateKey.get(),
+        { "made for another key", otherServer.encryptForClient("code", 1), m_privateKey.get(),
             AUTH_CODE_DECRYPTION_FAILED },
         { "with a changed bit", flipped, m_privateKey.get(), AUTH_CODE_DECRYPTION_FAILED },
         { "with no key loaded", good, nullptr, AUTH_CODE_KEY_CONTEXT_FAILED },
@@ -130,7 +150,9 @@ TEST_F(PkiHandlerTest, RefusesCiphertextsItCannotOpen)
         EXPECT_EQ(m_handler.decryptEncryptedDataWithPrivateKey(
                       row.ciphertext.data(), row.ciphertext.size(), out, length, row.key),
             row.expected);
-        if (row.expected == AUTH_CODE_DECRYPTION_FAILED) {
+        if (row.expected == AUTH_CODE_SUCCESS) {
+            EXPECT_EQ(Text(out, length), "code");
+        } else if (row.expected == AUTH_CODE_DECRYPTION_FAILED) {
             EXPECT_EQ(length, 0u);
         }
     }

@@ -33,6 +33,28 @@ std::unique_ptr<FILE, FileCloser> Open(const std::string& path)
     return file;
 }
 
+// The ciphertext of `bytes` under `key` with the given padding; throws when the library refuses.
+std::string Encrypt(EVP_PKEY* key, int padding, const std::string& bytes)
+{
+    std::unique_ptr<EVP_PKEY_CTX, ContextDeleter> context(EVP_PKEY_CTX_new(key, nullptr));
+    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0
+        || EVP_PKEY_CTX_set_rsa_padding(context.get(), padding) <= 0) {
+        throw std::runtime_error("cannot set up an encryption for the client");
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t size = 0;
+    if (EVP_PKEY_encrypt(context.get(), nullptr, &size, in, bytes.size()) <= 0) {
+        throw std::runtime_error("cannot encrypt for the client");
+    }
+    std::string ciphertext(size, '\0');
+    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &size, in, bytes.size())
+        <= 0) {
+        throw std::runtime_error("cannot encrypt for the client");
+    }
+    ciphertext.resize(size);
+    return ciphertext;
+}
+
 } // namespace
 
 void ServerRsaKeys::KeyDeleter::operator()(EVP_PKEY* key) const
@@ -94,24 +116,7 @@ std::optional<std::string> ServerRsaKeys::decryptFromClient(const std::string& c
 
 std::string ServerRsaKeys::encryptForClient(const std::string& plaintext) const
 {
-    std::unique_ptr<EVP_PKEY_CTX, ContextDeleter> context(EVP_PKEY_CTX_new(m_clientPublicKey.get(), nullptr));
-    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0
-        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0) {
-        throw std::runtime_error("cannot set up an encryption for the client");
-    }
-    const auto* in = reinterpret_cast<const unsigned char*>(plaintext.data());
-    std::size_t size = 0;
-    if (EVP_PKEY_encrypt(context.get(), nullptr, &size, in, plaintext.size()) <= 0) {
-        throw std::runtime_error("cannot encrypt for the client");
-    }
-    std::string ciphertext(size, '\0');
-    if (EVP_PKEY_encrypt(
-            context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &size, in, plaintext.size())
-        <= 0) {
-        throw std::runtime_error("cannot encrypt for the client");
-    }
-    ciphertext.resize(size);
-    return ciphertext;
+    return Encrypt(m_clientPublicKey.get(), RSA_PKCS1_PADDING, plaintext);
 }
 
 std::string ServerRsaKeys::encryptForClient(const std::string& plaintext, std::uint32_t paddingSeed) const
@@ -129,21 +134,7 @@ std::string ServerRsaKeys::encryptForClient(const std::string& plaintext, std::u
         block[i] = static_cast<char>(1 + padding() % 255);
     }
     block.replace(textStart, plaintext.size(), plaintext);
-
-    std::unique_ptr<EVP_PKEY_CTX, ContextDeleter> context(EVP_PKEY_CTX_new(m_clientPublicKey.get(), nullptr));
-    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0
-        || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_NO_PADDING) <= 0) {
-        throw std::runtime_error("cannot set up an encryption for the client");
-    }
-    std::string ciphertext(modulusSize, '\0');
-    std::size_t size = ciphertext.size();
-    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(ciphertext.data()), &size,
-            reinterpret_cast<const unsigned char*>(block.data()), block.size())
-        <= 0) {
-        throw std::runtime_error("cannot encrypt for the client");
-    }
-    ciphertext.resize(size);
-    return ciphertext;
+    return Encrypt(m_clientPublicKey.get(), RSA_NO_PADDING, block);
 }
 
 int ServerRsaKeys::serverKeySize() const
